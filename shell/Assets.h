@@ -1,0 +1,22 @@
+// Assets: loads the game's pictures by bare file name and cuts sprite sheets; a missing or
+// broken file ends the program with a message that names it.
+#pragma once
+
+#include <allegro.h>
+#include <string>
+
+class Assets {
+public:
+    using FailHandler = void (*)(const std::string& message);
+
+    // load_bitmap of a picture in the working directory; never returns null.
+    static BITMAP* loadPicture(const char* name);
+    // As loadPicture, and the picture must be at least minW x minH (a sheet about to be cut).
+    static BITMAP* loadSheet(const char* name, int minW, int minH);
+    // A new bitmap holding the w x h area of sheet at (x, y).
+    static BITMAP* cutFrame(BITMAP* sheet, int x, int y, int w, int h);
+    // Reports a fatal problem with the game's files: message box, then exit code 1.
+    static void fail(const std::string& message);
+    // Tests replace the fatal handler; nullptr restores the default.
+    static void setFailHandler(FailHandler handler);
+};
