@@ -1,0 +1,206 @@
+// Player: movement traced against the field, the death explosion, and the life-icon animations.
+#include "player/Player.h"
+
+#include "field/MushroomField.h"
+#include "shell/Assets.h"
+#include "shell/Globals.h"
+#include "shell/MouseSeam.h"
+
+namespace {
+const int WalkW = 24;
+const int WalkH = 16;
+const int WalkCount = 2;
+const int DeathSize = 32;
+const int DeathCount = 6;
+const int DeathOffset = 8;        // the explosion is centred on the 24 x 16 player
+const int DeathFrameTicks = 100;
+const int WaveStartCountdown = 80;
+const int LivesStepTicks = 50;
+const int CastStepCalls = 10;
+const int CastX = 70;
+const int CastY = 205;
+const int LifeSlotX = 261;         // spare life k sits at LifeSlotX + LifeSlotGap * k
+const int LifeSlotGap = 26;
+const int StartingLives = 3;
+
+// The player and the field the current movement trace runs against (do_line has no data pointer).
+struct Trace {
+    Player* player;
+    MushroomField* field;
+};
+Trace trace = {nullptr, nullptr};
+
+int limit(int v, int lo, int hi)
+{
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+int lifeSlotY() { return screenH() - 18; }
+} // namespace
+
+Player::Player()
+{
+    BITMAP* walkSheet = Assets::loadSheet("player.pcx", WalkW * WalkCount, WalkH);
+    for (int i = 0; i < WalkCount; ++i)
+        walkFrames.push_back(Assets::cutFrame(walkSheet, WalkW * i, 0, WalkW, WalkH));
+    if (walkSheet) destroy_bitmap(walkSheet);
+
+    BITMAP* deathSheet = Assets::loadSheet("playerkaboom.pcx", DeathSize * DeathCount, DeathSize);
+    for (int i = 0; i < DeathCount; ++i)
+        deathFrames.push_back(Assets::cutFrame(deathSheet, DeathSize * i, 0, DeathSize, DeathSize));
+    if (deathSheet) destroy_bitmap(deathSheet);
+
+    mask = walkFrames[1] ? PixelMask::fromBitmap(walkFrames[1]) : nullptr;
+    if (!mask) Assets::fail("out of memory while building collision masks");
+
+    x = screenW() / 2 - WalkW / 2;
+    y = screenH() - 40;
+    targetX = x;
+    targetY = y;
+    // Before the first lives-changed animation the icon waits on the slot it will start from.
+    livesAnimX = LifeSlotX + LifeSlotGap * StartingLives;
+    livesAnimY = lifeSlotY();
+    fireKey = KEY_SPACE;
+    countdown = LivesStepTicks;
+    blocked = false;
+    currentFrame = 0;
+    deathFrame = -1;
+}
+
+Player::~Player()
+{
+    PixelMask::destroy(mask);
+    for (BITMAP* frame : walkFrames)
+        if (frame) destroy_bitmap(frame);
+    for (BITMAP* frame : deathFrames)
+        if (frame) destroy_bitmap(frame);
+}
+
+void Player::startWave()
+{
+    x = screenW() / 2 - WalkW / 2;
+    y = screenH() - 40;
+    countdown = WaveStartCountdown;
+    deathFrame = -1;
+    currentFrame = 0;
+}
+
+void Player::nextWalkFrame()
+{
+    currentFrame = (currentFrame + 1) % WalkCount;
+}
+
+bool Player::update(MushroomField& field)
+{
+    nextWalkFrame();
+    if (dying()) return stepDeath();
+    move(field);
+    return false;
+}
+
+bool Player::stepDeath()
+{
+    if (--countdown > 0) return false;
+    countdown = DeathFrameTicks;
+    if (++deathFrame < DeathCount) return false;
+    deathFrame = -1;
+    return true;
+}
+
+void Player::move(MushroomField& field)
+{
+    int mouseX = 0;
+    int mouseY = 0;
+    MouseSeam::read(mouseX, mouseY);
+    targetX = limit(mouseX, 0, screenW() - WalkW);
+    targetY = limit(mouseY, screenH() - 112, screenH() - 48);
+
+    blocked = false;
+    trace = {this, &field};
+    do_line(nullptr, x, y, targetX, targetY, 0, traceStep);
+    trace = {nullptr, nullptr};
+
+    MouseSeam::place(targetX, targetY);
+    x = targetX;
+    y = targetY;
+}
+
+void Player::traceStep(BITMAP*, int px, int py, int)
+{
+    Player& p = *trace.player;
+    if (p.blocked) return;
+    if (trace.field->kindAt(*p.mask, px, py) != 0) {
+        p.blocked = true;
+        return;
+    }
+    p.targetX = px;
+    p.targetY = py;
+}
+
+bool Player::fireRequested() const
+{
+    return key[fireKey] || MouseSeam::leftButton();
+}
+
+void Player::draw(BITMAP* bmp)
+{
+    if (dying())
+        draw_sprite(bmp, deathFrames[deathFrame], x - DeathOffset, y - DeathOffset);
+    else
+        draw_sprite(bmp, walkFrames[currentFrame], x, y);
+}
+
+bool Player::hitBy(const PixelMask& other, int mx, int my)
+{
+    if (dying()) return false;
+    if (!PixelMask::overlaps(mask, &other, mx - x, my - y)) return false;
+    deathFrame = 0;
+    return true;
+}
+
+void Player::drawLives(BITMAP* bmp, int lives)
+{
+    for (int k = lives - 1; k >= 1; --k)
+        draw_sprite(bmp, walkFrames[0], LifeSlotX + LifeSlotGap * k, lifeSlotY());
+}
+
+void Player::startLivesAnim(int lives)
+{
+    livesAnimX = LifeSlotX + LifeSlotGap * lives;
+    livesAnimY = lifeSlotY();
+    countdown = LivesStepTicks;
+    currentFrame = 0;
+}
+
+bool Player::updateLivesAnim()
+{
+    if (--countdown > 0) return false;
+    countdown = LivesStepTicks;
+    nextWalkFrame();
+    int endX = screenW() / 2;
+    if (livesAnimX == endX) {
+        x = livesAnimX;
+        y = livesAnimY;
+        MouseSeam::place(x, y);
+        return true;
+    }
+    if (livesAnimY > screenH() - 64)
+        --livesAnimY;
+    else
+        livesAnimX += livesAnimX < endX ? 1 : -1;
+    return false;
+}
+
+void Player::drawLivesAnim(BITMAP* bmp)
+{
+    draw_sprite(bmp, walkFrames[currentFrame], livesAnimX, livesAnimY);
+}
+
+void Player::drawInCast(BITMAP* bmp)
+{
+    if (--countdown <= 0) {
+        countdown = CastStepCalls;
+        nextWalkFrame();
+    }
+    draw_sprite(bmp, walkFrames[currentFrame], CastX, CastY);
+}
