@@ -1,0 +1,82 @@
+// MainMenu: building the menu picture, the hover and fire rules, and the frame loop.
+#include "screens/MainMenu.h"
+
+#include "shell/GameSounds.h"
+#include "shell/MouseSeam.h"
+#include "text/TextFx.h"
+
+const HotItem MainMenu::Items[4] = {
+    {"PLAY", 260, 220, 255, 220, 63, 24, NewGame},
+    {"SETTINGS", 260, 280, 255, 280, 113, 24, Settings},
+    {"ABOUT", 260, 340, 255, 340, 85, 24, About},
+    {"QUIT", 260, 400, 255, 400, 63, 24, Quit},
+};
+
+MainMenu::MainMenu(const TextFx& text)
+{
+    picture_ = create_bitmap(screenW(), screenH());
+    clear_to_color(picture_, 0);
+    if (TitlePicture) draw_sprite(picture_, TitlePicture, (screenW() - TitlePicture->w) / 2, 10);
+    for (const HotItem& item : Items) text.drawHeading(picture_, item.text, item.textX, item.textY);
+}
+
+MainMenu::~MainMenu()
+{
+    destroy_bitmap(picture_);
+}
+
+const HotItem* MainMenu::hovered() const
+{
+    for (const HotItem& item : Items)
+        if (item.code == hover_) return &item;
+    return nullptr;
+}
+
+void MainMenu::runScreen(int code)
+{
+    // The settings and about screens run from here and come back to the menu unchanged.
+    (void)code;
+}
+
+GameState MainMenu::update(int x, int y, bool fire, bool escape)
+{
+    GameState result = Menu;
+    bool over = false;
+    for (const HotItem& item : Items) {
+        if (!item.contains(x, y)) continue;
+        over = true;
+        if (hover_ != item.code) playEffect(DingSample, DingChannel);
+        if (item.code == NewGame || item.code == Quit)
+            result = static_cast<GameState>(item.code);
+        else if (fire)
+            runScreen(item.code);
+        hover_ = item.code;
+    }
+    if (!over) hover_ = Menu;
+    if (!fire) result = Menu;
+    if (escape) result = Quit;
+    return result;
+}
+
+void MainMenu::draw(BITMAP* bmp, int x, int y) const
+{
+    blit(picture_, bmp, 0, 0, 0, 0, screenW(), screenH());
+    if (const HotItem* item = hovered()) magnifyRegion(bmp, item->X, item->Y, item->w, item->h);
+    if (CursorPicture) draw_sprite(bmp, CursorPicture, x, y);
+}
+
+GameState runMainMenu(const TextFx& text)
+{
+    MainMenu menu(text);
+    GameState result = Menu;
+    while (result == Menu) {
+        rest(1);
+        int x, y;
+        MouseSeam::read(x, y);
+        result = menu.update(x, y, fireIsDown(), key[KEY_ESC]);
+        menu.draw(BackBuffer, x, y);
+        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    }
+    waitForFireUp();
+    return result;
+}

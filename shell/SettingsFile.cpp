@@ -1,0 +1,78 @@
+// SettingsFile: reading, creating and writing settings.bin.
+#include "shell/SettingsFile.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/Globals.h"
+
+namespace {
+const char* const SettingsPath = "settings.bin";
+}
+
+SettingsBytes loadSettingsFile(const std::string& path, bool windowedDefault)
+{
+    SettingsBytes s;
+    s.windowed = windowedDefault;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return s;
+    s.found = true;
+    int bytes[3];
+    int n = 0;
+    for (; n < 3; ++n) {
+        bytes[n] = std::fgetc(f);
+        if (bytes[n] == EOF) break;
+    }
+    std::fclose(f);
+    if (n > 0) s.music = bytes[0];
+    if (n > 1) s.sfx = bytes[1];
+    if (n > 2) s.windowed = bytes[2] != 0;
+    s.normalise = n < 3 || bytes[2] > 1;
+    return s;
+}
+
+bool saveSettingsFile(const std::string& path, int music, int sfx, bool windowed)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fputc(music & 0xFF, f) != EOF;
+    ok = std::fputc(sfx & 0xFF, f) != EOF && ok;
+    ok = std::fputc(windowed ? 1 : 0, f) != EOF && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
+void writeSettings()
+{
+    saveSettingsFile(SettingsPath, MusicVolume, SfxVolume, Windowed);
+}
+
+// Full screen asked for by the file: when it cannot be set the display is gone, so the window is
+// opened again and the file is told to keep the window from now on.
+static void switchToFullScreen()
+{
+    if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) == 0) return;
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) {
+        allegro_message("%s\n", allegro_error);
+        std::exit(-1);
+    }
+    Windowed = true;
+    writeSettings();
+}
+
+void readSettings()
+{
+    SettingsBytes s = loadSettingsFile(SettingsPath, Windowed);
+    if (!s.found) {
+        writeSettings();
+        return;
+    }
+    MusicVolume = s.music;
+    SfxVolume = s.sfx;
+    bool startedWindowed = Windowed;
+    // A window asked for where only full screen could be opened: the display stays full screen.
+    Windowed = s.windowed && startedWindowed;
+    if (s.normalise) writeSettings();
+    if (!Windowed && startedWindowed) switchToFullScreen();
+}

@@ -1,0 +1,88 @@
+// Startup: start-up steps in their fixed order, the opening caption, and shut-down.
+#include "shell/Startup.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "shell/Assets.h"
+#include "shell/GameSounds.h"
+#include "shell/Globals.h"
+#include "shell/SettingsFile.h"
+#include "shell/TickClock.h"
+#include "sound/SoundLib.h"
+#include "text/TextFx.h"
+
+void initGraphics()
+{
+    allegro_init();
+    int depth = desktop_color_depth();
+    set_color_depth(depth != 0 ? depth : 32);
+    Windowed = true;
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) {
+        Windowed = false;
+        if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) != 0) {
+            allegro_message("Scolopendra cannot open a 640 x 480 display: %s\n", allegro_error);
+            std::exit(-1);
+        }
+    }
+    set_window_title("Scolopendra");
+    install_keyboard();
+    install_mouse();
+    install_timer();
+}
+
+static void loadSharedPictures()
+{
+    GrassPicture = Assets::loadPicture("grass.pcx");
+    TitlePicture = Assets::loadPicture("title.pcx");
+    TickPicture = Assets::loadPicture("tick.pcx");
+    ScoloBackground = Assets::loadPicture("scoloBGBlack.pcx");
+    SpiderBackground = Assets::loadPicture("spiderBGBlack.pcx");
+    CursorPicture = Assets::loadPicture("cursor.pcx");
+}
+
+void startUp(GameObjects& game)
+{
+    readSettings();
+    BarColour = makecol(200, 200, 200);
+    FSOUND_Init(44100, 1024, 0);
+    loadGameSounds();
+    FSOUND_SetSFXMasterVolume(SfxVolume);
+    FMUSIC_SetMasterVolume(MainMusic, MusicVolume);
+    AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", BarColour);
+    game.create();
+    installTickTimer();
+    BackBuffer = create_bitmap(SCREEN_W, SCREEN_H);
+    loadSharedPictures();
+    show_mouse(nullptr);
+}
+
+void showOpeningCaption(GameObjects& game)
+{
+    game.text->addCaption("A Game by Quorvant", 250, 240, 255, true);
+    TickCounter = 0;
+    bool running = true;
+    while (running) {
+        clear_to_color(BackBuffer, 0);
+        // One caption step per 3 ms: n ticks give ceil(n / 3) steps, the rest is dropped.
+        for (int n = takeTicks(); n > 0 && running; n -= 3) running = game.text->update();
+        game.text->draw(BackBuffer);
+        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    }
+}
+
+void shutDown(GameObjects& game)
+{
+    for (BITMAP** b : {&BackBuffer, &GrassPicture, &TitlePicture, &TickPicture, &ScoloBackground,
+                       &SpiderBackground, &CursorPicture}) {
+        if (*b) destroy_bitmap(*b);
+        *b = nullptr;
+    }
+    game.destroy();
+    if (AlphaFont) destroy_font(AlphaFont);
+    AlphaFont = nullptr;
+    FSOUND_Close();
+    clear_keybuf();
+}

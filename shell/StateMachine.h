@@ -1,0 +1,12 @@
+// StateMachine: the top-level states of the program, from the main menu through waves to quitting.
+#pragma once
+
+#include "shell/GameObjects.h"
+#include "shell/Globals.h"
+
+// Resets the running game for a new one: 3 lives, score 0, wave 1.
+void resetGame();
+// One dispatch of the state machine; returns the next state.
+GameState runState(GameState state, GameObjects& game);
+// Runs from the main menu until Quit.
+void runStateMachine(GameObjects& game);
