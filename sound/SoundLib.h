@@ -14,6 +14,9 @@ constexpr unsigned FSOUND_16BIT_MONO_SIGNED = 304;  // sample mode the game load
 bool FSOUND_Init(int mixRate, int maxChannels, unsigned flags);
 // Stops everything, frees every sample and song still loaded, closes the output.
 void FSOUND_Close();
+// What the mix goes to: "sdl:<driver>" (a device, or SDL's "dummy" when there is none), "clock"
+// (our own silent clock), or "" before FSOUND_Init.
+const char* FSOUND_GetOutputName();
 
 // Loads a WAV file (16-bit or 8-bit PCM, mono or stereo, mixed to mono); null when missing or broken.
 SoundSample* FSOUND_Sample_Load(int index, const char* file, unsigned mode, int offset, int length);
