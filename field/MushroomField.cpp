@@ -1,0 +1,234 @@
+// MushroomField: loading the field's pictures, growing a field per wave, the cell queries, what a
+// bullet does to a cell, and the running explosions.
+#include "field/MushroomField.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "player/BulletList.h"
+#include "shell/Assets.h"
+#include "shell/Globals.h"
+
+namespace {
+
+// The lowest five rows never hold a cell: y must stay at or above the screen height minus this.
+const int PlantBottomMargin = 96;
+// Purple toadstools at wave start stand in columns from this one to the right edge.
+const int PurpleFirstColumn = 15;
+const int MostMushrooms = 250;
+
+// count frames of w x h cut side by side from the sheet name, starting at (x0, y0).
+std::vector<SpriteFrame> cutSheet(const char* name, int x0, int y0, int w, int h, int count)
+{
+    BITMAP* sheet = Assets::loadSheet(name, x0 + w * count, y0 + h);
+    std::vector<SpriteFrame> frames = cutFrames(sheet, x0, y0, w, w, h, count);
+    if (sheet) destroy_bitmap(sheet);
+    return frames;
+}
+
+// A one-frame list holding the whole picture name.
+std::vector<SpriteFrame> wholePicture(const char* name)
+{
+    SpriteFrame frame;
+    frame.image = Assets::loadPicture(name);
+    if (frame.image) {
+        frame.mask = PixelMask::fromBitmap(frame.image);
+        if (!frame.mask) Assets::fail("out of memory while building collision masks");
+    }
+    return {frame};
+}
+
+} // namespace
+
+MushroomField::MushroomField()
+{
+    mushroomImages = cutSheet("mushroom.pcx", 0, 0, CellSize, CellSize, 4);
+    redToadstoolImages = cutSheet("mushroom.pcx", 4 * CellSize, 0, CellSize, CellSize, 1);
+    rockImages = wholePicture("stone.pcx");
+    purpleImages = wholePicture("deadly.pcx");
+    mushKaboomFrames = cutSheet("mushKaboom.pcx", 1, 0, 20, 20, 9);
+    poisonKaboomFrames = cutSheet("poisonKaboom.pcx", 1, 1, 40, 40, 15);
+    deadlyKaboomFrames = cutSheet("deadlykaboom.pcx", 0, 0, 16, 8, 8);
+}
+
+MushroomField::~MushroomField()
+{
+    for (std::vector<SpriteFrame>* list : {&mushroomImages, &redToadstoolImages, &rockImages, &purpleImages,
+                                           &mushKaboomFrames, &poisonKaboomFrames, &deadlyKaboomFrames})
+        destroyFrames(*list);
+}
+
+void MushroomField::clearAll()
+{
+    cells.clear();
+    kabooms.clear();
+    deadlyKabooms[0].state = 0;
+    deadlyKabooms[1].state = 0;
+}
+
+void MushroomField::startWave(int wave)
+{
+    const int cols = screenW() / CellSize;
+    const int rows = screenH() / CellSize;
+    int target = std::min(5 * wave + 40, MostMushrooms);
+    clearAll();
+    srand(testSeed ? *testSeed : static_cast<unsigned>(time(NULL)));
+    if (wave > 7) placeRandomPurple(cols, rows);
+    if (wave > 15) placeRandomPurple(cols, rows);
+    // Whole passes over the columns; rows drawn below the plantable area are simply refused.
+    while (target > 0)
+        for (int col = 0; col < cols; ++col)
+            if (plant(CellSize * col, CellSize * (rand() % rows), Mushroom)) --target;
+}
+
+void MushroomField::placeRandomPurple(int cols, int rows)
+{
+    for (;;) {
+        const int row = rand() % (rows / 2) + rows / 4;
+        const int col = rand() % (cols - PurpleFirstColumn) + PurpleFirstColumn;
+        if (plant(CellSize * col, CellSize * row, PurpleToadstool)) return;
+    }
+}
+
+bool MushroomField::plant(int x, int y, int kind)
+{
+    if (x < 0 || x > screenW() - CellSize || y < 0 || y > screenH() - PlantBottomMargin) return false;
+    x -= x % CellSize;
+    y -= y % CellSize;
+    for (const FieldCell& cell : cells)
+        if (cell.x == x && cell.y == y) return false;
+    FieldCell cell;
+    cell.kind = kind;
+    cell.x = x;
+    cell.y = y;
+    cells.push_back(cell);
+    return true;
+}
+
+const std::vector<SpriteFrame>& MushroomField::imagesOf(int kind) const
+{
+    switch (kind) {
+    case RedToadstool: return redToadstoolImages;
+    case GraniteRock: return rockImages;
+    case PurpleToadstool: return purpleImages;
+    default: return mushroomImages;
+    }
+}
+
+const SpriteFrame& MushroomField::frameOf(const FieldCell& cell) const
+{
+    return imagesOf(cell.kind)[cell.image];
+}
+
+const std::vector<SpriteFrame>& MushroomField::framesOf(const FieldKaboom& kaboom) const
+{
+    return kaboom.kind == PoisonKaboom ? poisonKaboomFrames : mushKaboomFrames;
+}
+
+int MushroomField::firstOverlap(const PixelMask& mask, int x, int y) const
+{
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const FieldCell& cell = cells[i];
+        if (PixelMask::overlaps(&mask, frameOf(cell).mask, cell.x - x, cell.y - y)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int MushroomField::kindAt(const PixelMask& mask, int x, int y) const
+{
+    const int i = firstOverlap(mask, x, y);
+    return i < 0 ? 0 : cells[i].kind;
+}
+
+void MushroomField::petrify(const PixelMask& mask, int x, int y)
+{
+    for (FieldCell& cell : cells) {
+        if (cell.kind == PurpleToadstool) continue;
+        if (PixelMask::overlaps(&mask, frameOf(cell).mask, cell.x - x, cell.y - y)) {
+            cell.kind = GraniteRock;
+            cell.image = 0;
+            return;
+        }
+    }
+}
+
+int MushroomField::shotResult(BulletList& bullets)
+{
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const FieldCell& cell = cells[i];
+        if (bullets.hit(*frameOf(cell).mask, cell.x, cell.y)) return hitCell(i);
+    }
+    return 0;
+}
+
+int MushroomField::hitCell(size_t index)
+{
+    FieldCell& cell = cells[index];
+    int result = 1;
+    switch (cell.kind) {
+    case GraniteRock:
+        return 0;
+    case RedToadstool:
+        kabooms.push_back(FieldKaboom::start(PoisonKaboom, cell.x - 12, cell.y - 12));
+        result = 2;
+        break;
+    case PurpleToadstool:
+        deadlyKabooms[0].start(cell.x, cell.y, 0);
+        deadlyKabooms[1].start(cell.x, cell.y, 4);
+        kabooms.push_back(FieldKaboom::start(MushroomKaboom, cell.x - 2, cell.y - 2));
+        result = 10;
+        break;
+    default:
+        // A mushroom takes four hits: three damage stages, then it bursts.
+        if (++cell.image < static_cast<int>(mushroomImages.size())) return 0;
+        kabooms.push_back(FieldKaboom::start(MushroomKaboom, cell.x - 2, cell.y - 2));
+        break;
+    }
+    cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(index));
+    return result;
+}
+
+void MushroomField::update()
+{
+    for (size_t i = 0; i < kabooms.size();) {
+        if (kabooms[i].update(static_cast<int>(framesOf(kabooms[i]).size())))
+            ++i;
+        else
+            kabooms.erase(kabooms.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    const int frameCount = static_cast<int>(deadlyKaboomFrames.size());
+    deadlyKabooms[0].update(-1, frameCount, screenW());
+    deadlyKabooms[1].update(+1, frameCount, screenW());
+}
+
+bool MushroomField::touchesExplosion(const PixelMask& mask, int x, int y) const
+{
+    for (const FieldKaboom& k : kabooms)
+        if (k.kind == PoisonKaboom && PixelMask::overlaps(&mask, poisonKaboomFrames[k.frame].mask, k.x - x, k.y - y))
+            return true;
+    for (const DeadlyKaboom& d : deadlyKabooms)
+        if (d.running() && PixelMask::overlaps(&mask, deadlyKaboomFrames[d.frame].mask, d.x - x, d.y - y))
+            return true;
+    return false;
+}
+
+void MushroomField::draw(BITMAP* bmp) const
+{
+    for (const FieldCell& cell : cells) draw_sprite(bmp, frameOf(cell).image, cell.x, cell.y);
+    for (const DeadlyKaboom& d : deadlyKabooms)
+        if (d.running()) draw_sprite(bmp, deadlyKaboomFrames[d.frame].image, d.x, d.y);
+    for (const FieldKaboom& k : kabooms) draw_sprite(bmp, framesOf(k)[k.frame].image, k.x, k.y);
+}
+
+void MushroomField::placeInCast()
+{
+    clearAll();
+    const FieldCell cast[] = {
+        {Mushroom, 145, 104, 0},
+        {PurpleToadstool, 520, 104, 0},
+        {RedToadstool, 180, 194, 0},
+        {GraniteRock, 475, 194, 0},
+    };
+    cells.assign(std::begin(cast), std::end(cast));
+}

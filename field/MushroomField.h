@@ -1,0 +1,74 @@
+// MushroomField: the playfield grid of mushrooms, toadstools and rocks, its generation per wave,
+// what bullets do to it, and the toadstool explosions that kill the creatures they reach.
+#pragma once
+
+#include <allegro.h>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "field/DeadlyKaboom.h"
+#include "field/FieldCell.h"
+#include "field/FieldKaboom.h"
+#include "field/MushroomKind.h"
+#include "player/PixelMask.h"
+#include "player/SpriteFrame.h"
+
+class BulletList;
+
+class MushroomField {
+public:
+    // Cells are 16 x 16 on a grid of 16; a cell may stand in rows 0 ... 24 only.
+    static const int CellSize = 16;
+
+    // Loads and cuts every picture of the field; the field starts empty.
+    MushroomField();
+    ~MushroomField();
+    MushroomField(const MushroomField&) = delete;
+    MushroomField& operator=(const MushroomField&) = delete;
+
+    // Throws away every cell and explosion and grows a new random field for the wave.
+    void startWave(int wave);
+    // Adds a cell of kind at the grid place containing (x, y); false outside the plantable area
+    // or on a taken place.
+    bool plant(int x, int y, int kind);
+    // Kind of the oldest cell whose picture shares a pixel with mask placed at (x, y); 0 if none.
+    int kindAt(const PixelMask& mask, int x, int y) const;
+    // The oldest cell under mask at (x, y) that is not a purple toadstool becomes granite rock.
+    void petrify(const PixelMask& mask, int x, int y);
+    // Lets the bullet hit the first cell it overlaps: 0 nothing destroyed (or no hit), 1 mushroom,
+    // 2 red toadstool, 10 purple toadstool destroyed.
+    int shotResult(BulletList& bullets);
+    // One tick of every running explosion.
+    void update();
+    // The cells, then the purple blasts, then the bursts and clouds.
+    void draw(BITMAP* bmp) const;
+    // True when mask at (x, y) touches a poison cloud or a running purple blast.
+    bool touchesExplosion(const PixelMask& mask, int x, int y) const;
+    // About screen: one cell of each kind at fixed places, no explosions.
+    void placeInCast();
+
+    // The picture (and mask) a cell shows now.
+    const SpriteFrame& frameOf(const FieldCell& cell) const;
+
+    std::vector<FieldCell> cells;        // in planting order
+    std::vector<FieldKaboom> kabooms;    // running bursts and clouds, oldest first
+    DeadlyKaboom deadlyKabooms[2];       // 0 travels left, 1 travels right
+    std::optional<unsigned> testSeed;    // tests only: seeds startWave instead of the clock
+
+private:
+    void clearAll();
+    const std::vector<SpriteFrame>& imagesOf(int kind) const;
+    const std::vector<SpriteFrame>& framesOf(const FieldKaboom& kaboom) const;
+    int firstOverlap(const PixelMask& mask, int x, int y) const;
+    void placeRandomPurple(int cols, int rows);
+    int hitCell(size_t index);
+
+    std::vector<SpriteFrame> mushroomImages;
+    std::vector<SpriteFrame> redToadstoolImages;
+    std::vector<SpriteFrame> rockImages;
+    std::vector<SpriteFrame> purpleImages;
+    std::vector<SpriteFrame> mushKaboomFrames;
+    std::vector<SpriteFrame> poisonKaboomFrames;
+    std::vector<SpriteFrame> deadlyKaboomFrames;
+};
