@@ -28,9 +28,33 @@ void Assets::setFailHandler(FailHandler handler)
     failHandler = handler ? handler : defaultFail;
 }
 
+// A PCX file whose run-length data ends before its last scan line (a short or cut file).
+static bool pcxIsComplete(const char* name)
+{
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f) return false;
+    unsigned char h[128];
+    bool ok = std::fread(h, 1, sizeof h, f) == sizeof h && h[0] == 0x0A;
+    long need = 0;
+    if (ok) {
+        long height = (h[10] | h[11] << 8) - (h[6] | h[7] << 8) + 1;
+        need = height * h[65] * (h[66] | h[67] << 8);
+        ok = height > 0 && need > 0;
+    }
+    long got = 0;
+    while (ok && got < need) {
+        int c = std::fgetc(f);
+        bool run = c != EOF && (c & 0xC0) == 0xC0;
+        if (c == EOF || (run && std::fgetc(f) == EOF)) ok = false;
+        got += run ? (c & 0x3F) : 1;
+    }
+    std::fclose(f);
+    return ok;
+}
+
 BITMAP* Assets::loadPicture(const char* name)
 {
-    BITMAP* picture = load_bitmap(name, nullptr);
+    BITMAP* picture = pcxIsComplete(name) ? load_bitmap(name, nullptr) : nullptr;
     if (!picture)
         fail(std::string("cannot load the picture ") + name +
              " (missing or not a valid PCX file in the game folder)");

@@ -13,13 +13,6 @@ namespace {
 int headingColour() { return makecol(0, 200, 200); }
 int bodyColour() { return makecol(200, 200, 200); }
 
-// Alpha of a font-picture pixel: v = (r + g + b) / 2, none up to 127, else v - 128.
-int glyphAlpha(int c)
-{
-    int v = (getr(c) + getg(c) + getb(c)) / 2;
-    return v <= 127 ? 0 : std::min(v - 128, 255);
-}
-
 } // namespace
 
 TextFx::TextFx()
@@ -55,7 +48,7 @@ FONT* TextFx::buildAlphaFont(const char* file, int tint)
                 putpixel(copy, x, y, gridCopy);
                 continue;
             }
-            int a = glyphAlpha(c);
+            int a = alphaOf(c);
             putpixel(copy, x, y, a ? makeacol32(getr(tint), getg(tint), getb(tint), a) : 0);
         }
     FONT* font = grab_font_from_bitmap(copy);
@@ -67,6 +60,12 @@ FONT* TextFx::buildAlphaFont(const char* file, int tint)
     }
     make_trans_font(font);
     return font;
+}
+
+int TextFx::alphaOf(int c)
+{
+    int v = (getr(c) + getg(c) + getb(c)) / 2;
+    return v <= 127 ? 0 : std::min(v - 128, 255);
 }
 
 FONT* TextFx::loadMonoFont(const char* file)

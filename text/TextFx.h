@@ -16,6 +16,8 @@ public:
 
     // Anti-aliased font from a font picture: brightness becomes alpha, glyphs take the colour tint.
     static FONT* buildAlphaFont(const char* file, int tint);
+    // Alpha of a font-picture pixel: v = (r + g + b) / 2, none up to 127, else v - 128.
+    static int alphaOf(int colour);
 
     // An x or y of 0 centres the text on the screen in that direction.
     void drawTitle(BITMAP* bmp, const char* text, int x, int y, int colour) const;

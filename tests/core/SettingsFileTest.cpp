@@ -1,0 +1,96 @@
+// settings.bin: reading whole, short and odd files, creating it, and a folder where it cannot be written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "shell/Globals.h"
+#include "shell/SettingsFile.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    int music, sfx;
+    bool windowed, normalise;
+};
+
+TEST(SettingsFile, ReadsWholeShortAndOddFiles)
+{
+    const ReadCase cases[] = {
+        {"whole", std::string("\x40\xC0\x01", 3), 64, 192, true, false},
+        {"full screen", std::string("\xFF\x00\x00", 3), 255, 0, false, false},
+        {"display byte 7", std::string("\x80\x80\x07", 3), 128, 128, true, true},
+        {"empty", "", 128, 128, true, true},
+        {"one byte", std::string("\x00", 1), 0, 128, true, true},
+        {"two bytes", std::string("\x40\x00", 2), 64, 0, true, true},
+        {"longer", std::string("\x40\x40\x00\x99", 4), 64, 64, false, false},
+    };
+    for (const ReadCase& c : cases) {
+        TempDir dir;
+        dir.writeFile("settings.bin", c.bytes);
+        SettingsBytes s = loadSettingsFile("settings.bin", true);
+        EXPECT_TRUE(s.found) << c.name;
+        EXPECT_EQ(s.music, c.music) << c.name;
+        EXPECT_EQ(s.sfx, c.sfx) << c.name;
+        EXPECT_EQ(s.windowed, c.windowed) << c.name;
+        EXPECT_EQ(s.normalise, c.normalise) << c.name;
+    }
+}
+
+class SettingsStartUp : public ::testing::Test {
+protected:
+    TempDir dir;
+    SettingsStartUp()
+    {
+        MusicVolume = SfxVolume = 128;
+        Windowed = true;
+    }
+};
+
+TEST_F(SettingsStartUp, FirstStartCreatesTheFileWithDefaults)
+{
+    readSettings();
+    EXPECT_EQ(dir.readFile("settings.bin"), std::string("\x80\x80\x01", 3));
+}
+
+TEST_F(SettingsStartUp, OddDisplayByteCountsAsWindowedAndIsWrittenBackAsOne)
+{
+    dir.writeFile("settings.bin", std::string("\xC0\x40\x07", 3));
+    readSettings();
+    EXPECT_TRUE(Windowed);
+    EXPECT_EQ(MusicVolume, 192);
+    EXPECT_EQ(SfxVolume, 64);
+    EXPECT_EQ(dir.readFile("settings.bin"), std::string("\xC0\x40\x01", 3));
+}
+
+TEST_F(SettingsStartUp, ShortFileIsCompletedWithDefaults)
+{
+    dir.writeFile("settings.bin", std::string("\x40", 1));
+    readSettings();
+    EXPECT_EQ(MusicVolume, 64);
+    EXPECT_EQ(SfxVolume, 128);
+    EXPECT_EQ(dir.readFile("settings.bin"), std::string("\x40\x80\x01", 3));
+}
+
+TEST_F(SettingsStartUp, UnwritableFileLeavesTheDefaultsAndNoFile)
+{
+    // A folder in the file's place cannot be opened as a file, even by root.
+    std::filesystem::create_directory(dir.path() + "/settings.bin");
+    readSettings();
+    EXPECT_EQ(MusicVolume, 128);
+    EXPECT_EQ(SfxVolume, 128);
+    EXPECT_TRUE(Windowed);
+    EXPECT_FALSE(saveSettingsFile("settings.bin", 1, 2, true));
+}
+
+TEST(WaveNames, LaterWavesShowTheLastTitle)
+{
+    EXPECT_STREQ(waveName(1), "One-on-one.");
+    EXPECT_STREQ(waveName(12), "Never surrender!.");
+    for (int wave : {19, 20, 21, 23, 400}) EXPECT_STREQ(waveName(wave), "Death before dishonour!") << wave;
+}
+
+} // namespace

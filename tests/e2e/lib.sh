@@ -1,0 +1,106 @@
+# End-to-end helpers: run the real game in its own Xvfb, drive it with X test input, read screenshots.
+# Source this file; call e2e_setup GAME_DIR first.
+set -euo pipefail
+
+e2e_setup() {
+    GAME_SRC=$1
+    WORK=$(mktemp -d /tmp/scolo-e2e-XXXXXX)
+    SHOTS=${E2E_SHOTS:-$GAME_SRC/../e2e-shots}
+    mkdir -p "$SHOTS"
+    # A copy of the game folder, so settings.bin and removed files never touch the build.
+    find "$GAME_SRC" -maxdepth 1 -type f ! -name settings.bin -exec cp {} "$WORK"/ \;
+    DISPLAY_NUM=""
+    for n in $(seq 91 160); do
+        if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then DISPLAY_NUM=$n; break; fi
+    done
+    [ -n "$DISPLAY_NUM" ] || { echo "no free X display"; exit 1; }
+    Xvfb ":$DISPLAY_NUM" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$DISPLAY_NUM"
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
+    GAME_PID=""
+    trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+    [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Starts the game in the work folder; its output goes to $WORK/game.log.
+start_game() {
+    (cd "$WORK" && exec ./scolopendra) >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    WID=""
+    for _ in $(seq 150); do
+        WID=$(xdotool search --name Scolopendra 2>/dev/null | head -n 1 || true)
+        [ -n "$WID" ] && break
+        sleep 0.1
+    done
+    [ -n "$WID" ] || fail "the game window did not appear: $(cat "$WORK/game.log")"
+    xdotool windowfocus "$WID" 2>/dev/null || true
+}
+
+# Waits up to $1 seconds for the game to exit; prints its exit code (or "running").
+wait_exit() {
+    for _ in $(seq $(( $1 * 10 ))); do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            local rc=0
+            wait "$GAME_PID" || rc=$?
+            GAME_PID=""
+            echo "$rc"
+            return
+        fi
+        sleep 0.1
+    done
+    echo running
+}
+
+# Screenshot of the game window as $SHOTS/$1.png.
+shot() {
+    import -window "$WID" "$SHOTS/$1.png" 2>/dev/null || xwd -id "$WID" | convert xwd:- "$SHOTS/$1.png"
+    echo "$SHOTS/$1.png"
+}
+
+# "r g b" of pixel (x, y) of a screenshot.
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Mean brightness 0..255 of a w x h region at (x, y) of a screenshot.
+region_mean() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:int(255*mean)]" info:
+}
+
+# Mean of one channel (r, g or b) over a region.
+region_channel() {
+    convert "$1" -crop "$5x$6+$3+$4" +repage -format "%[fx:int(255*mean.$2)]" info:
+}
+
+# True when two screenshots differ inside a region.
+region_differs() {
+    local d
+    d=$(compare -metric AE -crop "$5x$6+$3+$4" "$1" "$2" null: 2>&1 || true)
+    [ "${d%% *}" != "0" ]
+}
+
+mouse_to() { xdotool mousemove --window "$WID" "$1" "$2"; }
+
+# Holds a mouse button or key for about 150 ms, as a person does.
+click() { xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; }
+press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
+
+# Bytes of sound output not silent since byte offset $1 of the disk audio file.
+audio_size() { stat -c %s "$WORK/audio.raw" 2>/dev/null || echo 0; }
+audio_nonzero_since() {
+    tail -c +"$(( $1 + 1 ))" "$WORK/audio.raw" | tr -d '\000' | wc -c
+}
+

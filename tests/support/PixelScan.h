@@ -1,0 +1,28 @@
+// PixelScan: bounding box and brightest colour of what was drawn on a black memory bitmap.
+#pragma once
+
+#include <allegro.h>
+
+struct PixelScan {
+    int left = -1, top = -1, right = -1, bottom = -1;  // -1 when nothing was drawn
+    int count = 0;
+    int maxR = 0, maxG = 0, maxB = 0;
+
+    explicit PixelScan(BITMAP* bmp, int background = 0)
+    {
+        for (int y = 0; y < bmp->h; ++y)
+            for (int x = 0; x < bmp->w; ++x) {
+                int c = getpixel(bmp, x, y);
+                if ((c & 0xFFFFFF) == (background & 0xFFFFFF)) continue;
+                if (count++ == 0) left = right = x, top = bottom = y;
+                left = x < left ? x : left;
+                right = x > right ? x : right;
+                top = y < top ? y : top;
+                bottom = y > bottom ? y : bottom;
+                maxR = getr(c) > maxR ? getr(c) : maxR;
+                maxG = getg(c) > maxG ? getg(c) : maxG;
+                maxB = getb(c) > maxB ? getb(c) : maxB;
+            }
+    }
+    bool empty() const { return count == 0; }
+};
