@@ -1,0 +1,90 @@
+// Output: the environment's SDL driver is honoured, a missing device falls back to SDL's dummy
+// driver, and our own clock thread keeps pulling the mix when SDL is not used.
+#include "sound/SoundOutput.h"
+#include "tests/sound/SoundWait.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+// Writes a constant value everywhere and counts the frames asked for.
+struct Source {
+    std::atomic<long> frames{0};
+    int16_t value = 1000;
+};
+
+void fill(void* user, int16_t* stereo, int frames)
+{
+    Source* source = static_cast<Source*>(user);
+    for (int i = 0; i < 2 * frames; ++i) stereo[i] = source->value;
+    source->frames += frames;
+}
+
+bool pulls(SoundOutput& output, Source& source)
+{
+    long before = source.frames;
+    return waitFor([&] { return source.frames >= before + 4410 && output.framesRendered() >= 4410; });
+}
+
+}  // namespace
+
+TEST(SoundOutput, ClockThreadPullsTheMixWithoutSdl)
+{
+    Source source;
+    SoundOutput output;
+    ASSERT_TRUE(output.open(44100, fill, &source, false));
+    EXPECT_EQ(SoundOutput::Kind::Clock, output.kind());
+    EXPECT_EQ("clock", output.name());
+    EXPECT_TRUE(pulls(output, source));
+    output.close();
+    long stopped = source.frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(stopped, source.frames) << "nothing pulls after close";
+    EXPECT_EQ(SoundOutput::Kind::Closed, output.kind());
+}
+
+TEST(SoundOutput, UnusableDriverFallsBackToSdlDummy)
+{
+    EnvVar driver("SDL_AUDIODRIVER", "no-such-driver");
+    Source source;
+    SoundOutput output;
+    ASSERT_TRUE(output.open(44100, fill, &source));
+    EXPECT_EQ("sdl:dummy", output.name());
+    EXPECT_TRUE(pulls(output, source));
+}
+
+TEST(SoundOutput, DefaultDeviceOrItsFallbackPulls)
+{
+    Source source;
+    SoundOutput output;
+    ASSERT_TRUE(output.open(22050, fill, &source));
+    EXPECT_EQ(SoundOutput::Kind::Device, output.kind()) << output.name();
+    EXPECT_TRUE(pulls(output, source));
+    output.close();
+    ASSERT_TRUE(output.open(44100, fill, &source)) << "opens again after close";
+    EXPECT_TRUE(pulls(output, source));
+}
+
+TEST(SoundOutput, DriverNamedByTheEnvironmentIsUsed)
+{
+    TempDir dir;
+    std::string file = dir.path() + "/mix.raw";
+    {
+        EnvVar driver("SDL_AUDIODRIVER", "disk");
+        EnvVar path("SDL_DISKAUDIOFILE", file.c_str());
+        Source source;
+        SoundOutput output;
+        ASSERT_TRUE(output.open(44100, fill, &source));
+        EXPECT_EQ("sdl:disk", output.name());
+        EXPECT_TRUE(pulls(output, source));
+    }
+    std::string mix = dir.readFile("mix.raw");
+    ASSERT_GE(mix.size(), 4410u * 4);
+    int16_t first;
+    std::memcpy(&first, mix.data(), 2);
+    EXPECT_EQ(1000, first) << "the file holds what was rendered";
+}
