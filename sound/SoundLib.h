@@ -1,16 +1,19 @@
 // SoundLib: the game's small sound library. Effect samples play on numbered channels through our
 // own mixer; the two XM songs play through libopenmpt; everything is mixed on SDL2's audio thread.
-// With no audio device it plays silently and still keeps time.
+// With no audio device it plays silently and still keeps time. Before FSOUND_Init, after
+// FSOUND_Close and with null or unknown samples and songs, every call does nothing and answers
+// false, -1 or null.
 #pragma once
 
 struct SoundSample;  // a loaded 16-bit mono effect
-struct SongModule;   // a loaded XM song
+class SongModule;    // a loaded XM song
 
 constexpr int FSOUND_FREE = -1;      // channel argument: pick a free channel
 constexpr int FSOUND_ALL = -3;       // channel argument: every effect channel
 constexpr unsigned FSOUND_16BIT_MONO_SIGNED = 304;  // sample mode the game loads with
 
-// Opens the output (mix rate in Hz, number of effect channels); falls back to a silent clock.
+// Opens the output (mix rate in Hz, number of effect channels); falls back to a silent clock, so
+// the answer is true even with no sound card. Already open: true, nothing changes.
 bool FSOUND_Init(int mixRate, int maxChannels, unsigned flags);
 // Stops everything, frees every sample and song still loaded, closes the output.
 void FSOUND_Close();
@@ -18,11 +21,13 @@ void FSOUND_Close();
 // (our own silent clock), or "" before FSOUND_Init.
 const char* FSOUND_GetOutputName();
 
-// Loads a WAV file (16-bit or 8-bit PCM, mono or stereo, mixed to mono); null when missing or broken.
+// Loads a WAV file (16-bit or 8-bit PCM, mono or stereo, mixed to mono, any rate, resampled to the
+// mix rate); index, mode, offset and length are not used. Null when missing or broken.
 SoundSample* FSOUND_Sample_Load(int index, const char* file, unsigned mode, int offset, int length);
 void FSOUND_Sample_Free(SoundSample* sample);
-// Plays a sample: channel FSOUND_FREE picks a free channel, a channel number reuses that channel
-// (cutting what it played). Returns the channel used, or -1.
+// Plays a sample: channel FSOUND_FREE picks a free channel (the next free one after the last one
+// picked, so kinds of effect that remember their channels keep apart), a channel number reuses that
+// channel (cutting what it played). The sound starts unpaused. Returns the channel used, or -1.
 int FSOUND_PlaySound(int channel, SoundSample* sample);
 bool FSOUND_StopSound(int channel);
 // True while the channel is playing (paused counts as playing); false once its sample has ended.
@@ -35,12 +40,12 @@ void FSOUND_SetSFXMasterVolume(int volume);
 // Loads an XM song; null when missing or broken.
 SongModule* FMUSIC_LoadSong(const char* file);
 bool FMUSIC_FreeSong(SongModule* song);
-// Starts the song from its beginning.
+// Starts the song from its beginning, unpaused, at its current volume and speed.
 bool FMUSIC_PlaySong(SongModule* song);
 bool FMUSIC_StopSong(SongModule* song);
 // True from PlaySong until StopSong or the song's end (paused counts as playing).
 bool FMUSIC_IsPlaying(SongModule* song);
-// True once the song has played to its end.
+// True once the song has played to its end (it never repeats by itself), until the next PlaySong.
 bool FMUSIC_IsFinished(SongModule* song);
 bool FMUSIC_SetMasterVolume(SongModule* song, int volume);  // 0..255
 int FMUSIC_GetMasterVolume(SongModule* song);
