@@ -1,0 +1,86 @@
+// PauseScreen: the dimmed picture, the input rules and the music cross-fade.
+#include "screens/PauseScreen.h"
+
+#include "player/Player.h"
+#include "screens/HotItem.h"
+#include "shell/GameSounds.h"
+#include "shell/MouseSeam.h"
+#include "shell/TickClock.h"
+#include "text/TextFx.h"
+
+PauseScreen::PauseScreen(bool escapeHeld) : escHeld_(escapeHeld) {}
+
+BITMAP* PauseScreen::makePicture(BITMAP* frame, const TextFx& text)
+{
+    BITMAP* picture = create_bitmap(frame->w, frame->h);
+    blit(frame, picture, 0, 0, 0, 0, frame->w, frame->h);
+    solid_mode();
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = y % 2; x < picture->w; x += 2) putpixel(picture, x, y, 0);
+    text.drawTitle(picture, "Paused", 0, 200, makecol(250, 250, 250));
+    text.drawText(picture, "Fire to Continue", 0, 245);
+    text.drawText(picture, "Escape to Quit", 0, 265);
+    return picture;
+}
+
+GameState PauseScreen::input(bool fire, bool escape)
+{
+    if (fire) result_ = Playing;
+    if (escape && !escHeld_) result_ = Menu;
+    if (!escape) escHeld_ = false;
+    return result_;
+}
+
+void PauseScreen::setVolumes()
+{
+    FMUSIC_SetMasterVolume(PauseMusic, level_);
+    FMUSIC_SetMasterVolume(MainMusic, MusicVolume - level_);
+}
+
+void PauseScreen::fadeInTick()
+{
+    if (level_ >= MusicVolume) return;
+    if (--fadeCountdown_ != 0) return;
+    ++level_;
+    fadeCountdown_ = 3;
+    setVolumes();
+    if (level_ == MusicVolume) FMUSIC_SetPaused(MainMusic, true);
+}
+
+bool PauseScreen::fadeBackTick()
+{
+    if (level_ <= 0) return false;
+    if (--fadeCountdown_ == 0) {
+        --level_;
+        fadeCountdown_ = 3;
+        setVolumes();
+    }
+    return level_ > 0;
+}
+
+GameState runPauseScreen(const TextFx& text, const Player& player)
+{
+    BITMAP* picture = PauseScreen::makePicture(BackBuffer, text);
+    blit(picture, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    FSOUND_SetPaused(FSOUND_ALL, true);
+    FMUSIC_SetMasterVolume(PauseMusic, 0);
+    FMUSIC_PlaySong(PauseMusic);
+    TickCounter = 0;
+    PauseScreen pause(key[KEY_ESC]);
+    GameState result = Paused;
+    while (result == Paused) {
+        result = pause.input(fireIsDown(), key[KEY_ESC]);
+        for (int n = takeTicks(); n > 0; --n) pause.fadeInTick();
+    }
+    while (key[KEY_ESC]) rest(1);
+    FMUSIC_SetPaused(MainMusic, false);
+    bool fading = result == Playing && pause.level() > 0;
+    while (fading)
+        for (int n = takeTicks(); n > 0 && fading; --n) fading = pause.fadeBackTick();
+    FMUSIC_StopSong(PauseMusic);
+    FMUSIC_SetMasterVolume(MainMusic, MusicVolume);
+    FSOUND_SetPaused(FSOUND_ALL, false);
+    destroy_bitmap(picture);
+    MouseSeam::place(player.x, player.y);
+    return result;
+}

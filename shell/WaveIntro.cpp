@@ -1,0 +1,38 @@
+// WaveIntro: composing the intro picture and waiting for the player.
+#include "shell/WaveIntro.h"
+
+#include <cstdio>
+
+#include "shell/Globals.h"
+#include "shell/MouseSeam.h"
+#include "shell/TickClock.h"
+#include "shell/TileTransition.h"
+#include "text/TextFx.h"
+
+BITMAP* makeIntroPicture(const TextFx& text, int wave)
+{
+    BITMAP* picture = create_bitmap(screenW(), screenH());
+    clear_to_color(picture, 0);
+    char level[32];
+    std::snprintf(level, sizeof level, "Level %i", wave);
+    if (ScoloBackground) blit(ScoloBackground, picture, 0, 0, 80, 0, 480, 480);
+    text.drawTitle(picture, level, 0, 200, makecol(250, 250, 250));
+    text.drawHeading(picture, waveName(wave), 0, 250);
+    return picture;
+}
+
+static bool introKeyDown()
+{
+    return MouseSeam::leftButton() || key[KEY_SPACE] || key[KEY_ESC];
+}
+
+void runWaveIntro(const TextFx& text)
+{
+    BITMAP* picture = makeIntroPicture(text, WaveNumber);
+    playTileTransition(picture);
+    blit(picture, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    while (introKeyDown()) rest(1);
+    TickCounter = 0;
+    while (!introKeyDown() && TickCounter <= 4999) rest(1);
+    destroy_bitmap(picture);
+}

@@ -1,0 +1,210 @@
+// WaveLoop: the tick step, scoring, slow motion, drawing and the frame loop of a wave.
+#include "shell/WaveLoop.h"
+
+#include "field/MushroomField.h"
+#include "pede/PedeSwarm.h"
+#include "player/BulletList.h"
+#include "player/KaboomList.h"
+#include "player/Player.h"
+#include "screens/PauseScreen.h"
+#include "shell/GameSounds.h"
+#include "shell/StatusBar.h"
+#include "shell/TickClock.h"
+#include "shell/TileTransition.h"
+#include "text/TextFx.h"
+
+WaveLoop::WaveLoop(GameObjects& game) : game_(game) {}
+
+void WaveLoop::begin()
+{
+    game_.kabooms->clear();
+    TickCounter = 0;
+    ShotCount = 0;
+    HitCount = 0;
+    FMUSIC_SetMasterSpeed(MainMusic, 1.0f);
+    FMUSIC_SetMasterVolume(MainMusic, MusicVolume);
+    if (!FMUSIC_IsPlaying(MainMusic)) FMUSIC_PlaySong(MainMusic);
+}
+
+void WaveLoop::tick()
+{
+    if (slowTimer > 0) --slowTimer;
+    if (--creatureCountdown == 0) creatureStep();
+    game_.text->update();
+    game_.field->update();
+    game_.kabooms->update();
+    game_.bullets->update();
+    if (game_.player->update(*game_.field)) result = PlayerKilled;
+    if (result == PlayerKilled) return;
+    if (scoreCentipedes()) return;
+    touchPlayer();
+    shootField();
+    fire();
+}
+
+void WaveLoop::creatureStep()
+{
+    bool enteredGreenZone = game_.swarm->update(*game_.field);
+    GreenZoneBonus = GreenZoneBonus && !enteredGreenZone;
+    creatureCountdown = slowLevel;
+    rampSlowMotion();
+}
+
+void WaveLoop::startSlowMotion()
+{
+    slowTimer = 10000;
+    slowLevel = 1;
+}
+
+void WaveLoop::rampSlowMotion()
+{
+    bool slowingDown = slowTimer > 0 && slowLevel <= 5;
+    bool speedingUp = slowTimer == 0 && slowLevel >= 2;
+    if (!slowingDown && !speedingUp) return;
+    if (--rampCountdown != 0) return;
+    rampCountdown = 50;
+    changeSpeed(slowingDown ? 1 : -1);
+}
+
+// One level slower (+1) or faster (-1); the music follows in steps of 0.1.
+void WaveLoop::changeSpeed(int levelChange)
+{
+    musicSpeed = static_cast<float>(musicSpeed - 0.1 * levelChange);
+    slowLevel += levelChange;
+    FMUSIC_SetMasterSpeed(MainMusic, musicSpeed);
+}
+
+void WaveLoop::scoreKill(int points, int x, int y, int kaboomOffset)
+{
+    Score += points;
+    game_.text->addScore(points, x, y, 255, true);
+    game_.kabooms->add(x + kaboomOffset, y + kaboomOffset);
+}
+
+// Shot and explosion kills of the centipedes; true when the last chain is gone (the tick ends).
+bool WaveLoop::scoreCentipedes()
+{
+    PedeSwarm& swarm = *game_.swarm;
+    int p = swarm.shotPoints(*game_.bullets, *game_.field);
+    if (p != 0) {
+        ++HitCount;
+        playEffect(BulletHitSample, BulletHitChannel);
+        scoreKill(p, swarm.killX, swarm.killY, -4);
+        HeadsOnlyBonus = HeadsOnlyBonus && p == PedeSwarm::HeadPoints;
+        if (swarm.isEmpty()) {
+            result = WaveWon;
+            return true;
+        }
+    }
+    bool exploded = false;
+    while (int q = swarm.explosionPoints(*game_.field)) {
+        scoreKill(2 * q, swarm.killX, swarm.killY, -4);
+        HeadsOnlyBonus = false;
+        exploded = true;
+    }
+    if (!exploded || !swarm.isEmpty()) return false;
+    result = WaveWon;
+    return true;
+}
+
+void WaveLoop::touchPlayer()
+{
+    bool touched = game_.swarm->touchesPlayer(*game_.player);
+    if (touched) playEffect(PlayerExplodeSample, PlayerExplodeChannel);
+}
+
+void WaveLoop::shootField()
+{
+    if (!game_.bullets->inFlight()) return;
+    int r = game_.field->shotResult(*game_.bullets);
+    if (r == 1 || r == 2) HitCount += 4;
+    if (r == 1) {
+        playEffect(MushroomExplodeSample, MushroomExplodeChannel);
+        Score += 1;
+    } else if (r == 2) {
+        playEffect(PoisonExplodeSample, PoisonExplodeChannel);
+        Score += 5;
+    }
+}
+
+void WaveLoop::fire()
+{
+    if (game_.bullets->inFlight() || !game_.player->fireRequested()) return;
+    playEffect(FireSample, FireChannel);
+    ++ShotCount;
+    game_.bullets->fire(game_.player->x + 10, game_.player->y);
+}
+
+void WaveLoop::drawFrame(BITMAP* bmp)
+{
+    clear_to_color(bmp, 0);
+    blit(GrassPicture, bmp, 0, 0, 0, 0, GrassPicture->w, GrassPicture->h);
+    game_.field->draw(bmp);
+    game_.swarm->draw(bmp);
+    game_.bullets->draw(bmp);
+    game_.kabooms->draw(bmp);
+    game_.text->draw(bmp);
+    if (result != PlayerKilled) game_.player->draw(bmp);
+    drawStatusBar(bmp, *game_.player);
+}
+
+void WaveLoop::end()
+{
+    FMUSIC_SetMasterSpeed(MainMusic, 1.0f);
+    game_.text->clear();
+}
+
+namespace {
+
+// The wave's first picture, revealed by the tile transition.
+void revealWave(GameObjects& game)
+{
+    BITMAP* picture = create_bitmap(SCREEN_W, SCREEN_H);
+    clear_to_color(picture, 0);
+    blit(GrassPicture, picture, 0, 0, 0, 0, GrassPicture->w, GrassPicture->h);
+    game.field->draw(picture);
+    drawStatusBar(picture, *game.player);
+    game.player->drawLivesAnim(picture);
+    playTileTransition(picture);
+    destroy_bitmap(picture);
+}
+
+// After a new game or a lost life, a life icon flies from the status bar to the player's place.
+void runLivesAnimation(GameObjects& game)
+{
+    if (LivesShown == Lives) return;
+    game.player->startLivesAnim(Lives);
+    bool arrived = false;
+    while (!arrived) {
+        for (int n = takeTicks(); n > 0; --n) arrived = game.player->updateLivesAnim() || arrived;
+        clear_to_color(BackBuffer, 0);
+        blit(GrassPicture, BackBuffer, 0, 0, 0, 0, GrassPicture->w, GrassPicture->h);
+        game.field->draw(BackBuffer);
+        drawStatusBar(BackBuffer, *game.player);
+        game.player->drawLivesAnim(BackBuffer);
+        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    }
+    LivesShown = Lives;
+}
+
+} // namespace
+
+GameState runWave(GameObjects& game)
+{
+    WaveLoop loop(game);
+    loop.begin();
+    revealWave(game);
+    runLivesAnimation(game);
+    while (loop.result == Playing) {
+        if (key[KEY_ESC] && runPauseScreen(*game.text, *game.player) == Menu) {
+            loop.result = Menu;
+            break;
+        }
+        if (FMUSIC_IsFinished(MainMusic)) FMUSIC_PlaySong(MainMusic);
+        for (int n = takeTicks(); n > 0; --n) loop.tick();
+        loop.drawFrame(BackBuffer);
+        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    }
+    loop.end();
+    return loop.result;
+}
