@@ -43,8 +43,11 @@ std::vector<SpriteFrame> wholePicture(const char* name)
 
 MushroomField::MushroomField()
 {
-    mushroomImages = cutSheet("mushroom.pcx", 0, 0, CellSize, CellSize, 4);
-    redToadstoolImages = cutSheet("mushroom.pcx", 4 * CellSize, 0, CellSize, CellSize, 1);
+    // mushroom.pcx: the four damage stages, then the red toadstool.
+    BITMAP* sheet = Assets::loadSheet("mushroom.pcx", 5 * CellSize, CellSize);
+    mushroomImages = cutFrames(sheet, 0, 0, CellSize, CellSize, CellSize, 4);
+    redToadstoolImages = cutFrames(sheet, 4 * CellSize, 0, CellSize, CellSize, CellSize, 1);
+    if (sheet) destroy_bitmap(sheet);
     rockImages = wholePicture("stone.pcx");
     purpleImages = wholePicture("deadly.pcx");
     mushKaboomFrames = cutSheet("mushKaboom.pcx", 1, 0, 20, 20, 9);
