@@ -1,0 +1,176 @@
+// The wave loop's tick: the scoring table, firing, death, the end of a wave, and slow motion.
+#include <cmath>
+
+#include "shell/GameSounds.h"
+#include "tests/shell/GameFixture.h"
+
+namespace {
+
+using WaveLoopTest = GameFixture;
+
+TEST_F(WaveLoopTest, CentipedeShotsScoreByWhatWasHit)
+{
+    struct Case {
+        const char* name;
+        int bulletX;  // the head stands at x 200, its first segment at 184
+        int points;
+        bool headsOnlyAfter;
+    } cases[] = {{"head", 204, 100, true}, {"body segment", 188, 10, false}};
+    for (const Case& c : cases) {
+        Score = HitCount = 0;
+        HeadsOnlyBonus = true;
+        game.swarm->chains.clear();
+        addChain(200, 100, 3);
+        addChain(400, 40, 0);  // a second chain keeps the wave going
+        int hits = effectPlayCount(BulletHitSample);
+        bulletAt(c.bulletX, 102);
+        ticks(1);
+        EXPECT_EQ(Score, c.points) << c.name;
+        EXPECT_EQ(HitCount, 1) << c.name;
+        EXPECT_EQ(HeadsOnlyBonus, c.headsOnlyAfter) << c.name;
+        EXPECT_EQ(effectPlayCount(BulletHitSample), hits + 1) << c.name;
+        EXPECT_FALSE(game.bullets->inFlight()) << c.name;
+        EXPECT_EQ(game.kabooms->runningCount(), 1) << c.name;
+        ASSERT_FALSE(game.text->effects.empty());
+        EXPECT_EQ(game.text->effects.back().x, game.swarm->killX) << c.name;
+        EXPECT_EQ(loop->result, Playing) << c.name;
+        game.kabooms->clear();
+        game.text->clear();
+    }
+}
+
+TEST_F(WaveLoopTest, LastSegmentShotWinsTheWaveAndTheFrameRunsOn)
+{
+    addChain(200, 100, 0);
+    bulletAt(204, 102);
+    ticks(1);
+    EXPECT_EQ(Score, 100);
+    EXPECT_EQ(loop->result, WaveWon);
+    EXPECT_TRUE(game.swarm->isEmpty());
+    ticks(5);
+    EXPECT_EQ(loop->result, WaveWon);
+}
+
+TEST_F(WaveLoopTest, FieldShotsScoreByWhatWasDestroyed)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        int bullets;  // bullets that reach the cell
+        int score, hits;
+        SoundSample** sound;
+    } cases[] = {
+        {"mushroom after four bullets", Mushroom, 4, 1, 4, &MushroomExplodeSample},
+        {"red toadstool", RedToadstool, 1, 5, 4, &PoisonExplodeSample},
+        {"purple toadstool", PurpleToadstool, 1, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        Score = HitCount = 0;
+        game.field->startWave(1);
+        game.field->cells.clear();
+        ASSERT_TRUE(game.field->plant(320, 160, c.kind));
+        int sounds = c.sound ? effectPlayCount(*c.sound) : 0;
+        for (int i = 0; i < c.bullets; ++i) {
+            EXPECT_EQ(Score, 0) << c.name << ": bullet " << i;
+            EXPECT_EQ(HitCount, 0) << c.name << ": bullet " << i;
+            bulletAt(325, 170);
+            ticks(1);
+            EXPECT_FALSE(game.bullets->inFlight()) << c.name;
+        }
+        EXPECT_TRUE(game.field->cells.empty()) << c.name;
+        EXPECT_EQ(Score, c.score) << c.name;
+        EXPECT_EQ(HitCount, c.hits) << c.name;
+        if (c.sound) {
+            EXPECT_EQ(effectPlayCount(*c.sound), sounds + 1) << c.name;
+        }
+    }
+}
+
+TEST_F(WaveLoopTest, ExplosionKillsInOneTickScoreDoubleEach)
+{
+    ASSERT_TRUE(game.field->plant(320, 160, RedToadstool));
+    bulletAt(325, 170);
+    ticks(1);
+    ASSERT_EQ(Score, 5);
+    ticks(20);  // the cloud has grown
+    addChain(320, 160, 0);
+    addChain(324, 164, 0);
+    addChain(40, 40, 0);
+    int hits = HitCount;
+    ticks(1);
+    EXPECT_EQ(Score, 5 + 200 + 200);
+    EXPECT_EQ(HitCount, hits);  // explosion kills of centipedes add no hits
+    EXPECT_FALSE(HeadsOnlyBonus);
+    EXPECT_EQ(game.swarm->chains.size(), 1u);
+    EXPECT_EQ(game.kabooms->runningCount(), 2);
+    EXPECT_EQ(loop->result, Playing);
+}
+
+TEST_F(WaveLoopTest, HeldFireShootsAgainOnTheTickTheBulletIsGone)
+{
+    addChain(40, 40, 0);
+    holdFire(true);
+    int zaps = effectPlayCount(FireSample);
+    ticks(1);
+    ASSERT_TRUE(game.bullets->inFlight());
+    EXPECT_EQ(ShotCount, 1);
+    EXPECT_EQ(effectPlayCount(FireSample), zaps + 1);
+    int y0 = game.bullets->y;
+    ticks(2 * (y0 + 1) - 1);
+    EXPECT_EQ(ShotCount, 1);
+    ticks(1);
+    EXPECT_EQ(ShotCount, 2);
+    EXPECT_EQ(game.bullets->y, y0);
+}
+
+TEST_F(WaveLoopTest, TouchingChainKillsThePlayerAndEndsTheWaveAfterTheExplosion)
+{
+    ticks(1);  // the player walks to the pointer
+    int booms = effectPlayCount(PlayerExplodeSample);
+    addChain(game.player->x, game.player->y, 0);
+    addChain(40, 40, 0);
+    ticks(1);
+    EXPECT_TRUE(game.player->dying());
+    EXPECT_EQ(effectPlayCount(PlayerExplodeSample), booms + 1);
+    int ticksToEnd = 0;
+    while (loop->result == Playing && ticksToEnd < 2000) {
+        ticks(1);
+        ++ticksToEnd;
+    }
+    EXPECT_EQ(loop->result, PlayerKilled);
+    EXPECT_EQ(ticksToEnd, 50 + 5 * 100);
+    EXPECT_EQ(effectPlayCount(PlayerExplodeSample), booms + 1);
+    // After the death nothing scores and nothing fires.
+    holdFire(true);
+    int score = Score, shots = ShotCount;
+    bulletAt(44, 42);
+    ticks(3);
+    EXPECT_EQ(Score, score);
+    EXPECT_EQ(ShotCount, shots);
+}
+
+// The creature countdown is reloaded with the level before each change, so the levels arrive at
+// ticks 100, 199, 348, 547 and 796 after the hit; after the 10 s the way back ends at tick 11003.
+TEST_F(WaveLoopTest, SlowMotionRampsDownAndBack)
+{
+    loop->creatureCountdown = 1;
+    addChain(40, 40, 0);
+    loop->startSlowMotion();
+    struct Step {
+        int tick, levelBefore, levelAt;
+    } steps[] = {{100, 1, 2}, {199, 2, 3}, {348, 3, 4}, {547, 4, 5}, {796, 5, 6},
+                 {10299, 6, 5}, {10550, 5, 4}, {10751, 4, 3}, {10902, 3, 2}, {11003, 2, 1}};
+    int now = 0;
+    for (const Step& s : steps) {
+        ticks(s.tick - 1 - now);
+        EXPECT_EQ(loop->slowLevel, s.levelBefore) << "before tick " << s.tick;
+        ticks(1);
+        now = s.tick;
+        EXPECT_EQ(loop->slowLevel, s.levelAt) << "at tick " << s.tick;
+        EXPECT_NEAR(loop->musicSpeed, 1.0f - 0.1f * (s.levelAt - 1), 1e-5) << "at tick " << s.tick;
+    }
+    ticks(5000);
+    EXPECT_EQ(loop->slowLevel, 1);
+}
+
+} // namespace
