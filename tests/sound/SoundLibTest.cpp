@@ -41,7 +41,7 @@ protected:
     {
         std::vector<int> values(size_t(frames), 1000);
         dir.writeFile("s.wav", wavBytes(1, 16, 44100, values));
-        dir.writeFile("tiny.xm", tinyXm(8));
+        dir.writeFile("tiny.xm", tinyXm(16));  // about a second
     }
     void TearDown() override { FSOUND_Close(); }
 
@@ -114,11 +114,16 @@ TEST_F(SoundLibTest, SongPlaysToItsEndOnTheOutputClock)
     EXPECT_EQ(100, FMUSIC_GetMasterVolume(song));
     EXPECT_FALSE(FMUSIC_IsPlaying(song));
     ASSERT_TRUE(FMUSIC_PlaySong(song));
-    EXPECT_TRUE(FMUSIC_IsPlaying(song));
+    FMUSIC_SetPaused(song, true);  // held, so a slow test machine cannot let it end unseen
+    EXPECT_TRUE(FMUSIC_IsPlaying(song)) << "paused counts as playing";
+    EXPECT_FALSE(FMUSIC_IsFinished(song));
+    FMUSIC_SetPaused(song, false);
     EXPECT_TRUE(waitFor([&] { return FMUSIC_IsFinished(song); }));
     EXPECT_FALSE(FMUSIC_IsPlaying(song));
     EXPECT_TRUE(FMUSIC_PlaySong(song));
+    FMUSIC_SetPaused(song, true);
     EXPECT_FALSE(FMUSIC_IsFinished(song)) << "playing again starts over";
+    EXPECT_TRUE(FMUSIC_IsPlaying(song));
     EXPECT_TRUE(FMUSIC_StopSong(song));
     EXPECT_FALSE(FMUSIC_IsPlaying(song));
     EXPECT_TRUE(FMUSIC_FreeSong(song));
