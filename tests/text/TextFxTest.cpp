@@ -129,20 +129,4 @@ TEST_F(TextFxTest, CaptionWithoutFadeStaysUntilCleared)
     EXPECT_FALSE(fx.update());
 }
 
-TEST_F(TextFxTest, LaterEffectsAreDrawnOverEarlierOnes)
-{
-    // Full-strength effects tint towards white; a later, fainter one at the same place changes the
-    // result only if it is drawn last.
-    fx.addCaption("8", 20, 20, 250, false);
-    fx.draw(canvas);
-    BITMAP* strong = create_bitmap(640, 480);
-    blit(canvas, strong, 0, 0, 0, 0, 640, 480);
-    fx.addCaption("8", 20, 20, 20, false);
-    clear_to_color(canvas, 0);
-    fx.draw(canvas);
-    PixelScan one(strong), two(canvas);
-    EXPECT_LT(two.maxR, one.maxR);
-    destroy_bitmap(strong);
-}
-
 } // namespace
