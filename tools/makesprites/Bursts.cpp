@@ -188,7 +188,7 @@ std::vector<PixelGrid> Bursts::purpleBlast()
                 float d = std::sqrt((dx / 4.6f) * (dx / 4.6f) + (dy / 2.4f) * (dy / 2.4f)) / edge;
                 if (d > 1.0f) continue;
                 float lit = -(dx / 4.6f + dy / 2.4f);
-                g.set(x, y, d < 0.35f ? white : (lit > 0.35f ? light : (lit < -0.6f ? dark : mid)));
+                g.set(x, y, d < 0.35f ? white : (lit > -0.2f ? light : (lit < -0.9f ? dark : mid)));
             }
         g.outline(palette::Outline);
         for (size_t i = 0; i < sparks.size(); ++i) {

@@ -101,7 +101,7 @@ bool SheetMaker::makeFieldBursts()
     BurstPlan cloud;
     cloud.size = 40, cloud.frames = 15, cloud.puffs = 13, cloud.sparks = 0, cloud.seed = 23;
     cloud.reach = 0.6f, cloud.puffSize = 0.38f, cloud.cooling = 5.0f, cloud.swellEnd = 0.25f, cloud.drift = 0.1f;
-    BurstLook cloudLook = {{0xfbf236, 0x99e550}, {0x99e550, 0x8f974a, 0x524b24}, {}, {}};
+    BurstLook cloudLook = {{0xfbf236, 0x99e550}, {0x99e550, 0x6abe30, 0x37946e}, {}, {}};
     SheetPicture poison(1 + 40 * 15, 41);
     frames = Bursts::fireball(cloud, cloudLook);
     for (int i = 0; i < 15; ++i) poison.place(frames[i], 1 + 40 * i, 1);
