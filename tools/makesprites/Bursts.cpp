@@ -66,7 +66,7 @@ void drawPuff(PixelGrid& g, const BurstPlan& plan, const BurstLook& look, const 
     float half = plan.size / 2.0f;
     float radius = half - 1.5f;
     float dist = radius * p.reach * easeOut(t);
-    float cx = half + std::cos(p.angle) * dist;
+    float cx = half + plan.shiftX + std::cos(p.angle) * dist;
     float cy = half + std::sin(p.angle) * dist - radius * plan.drift * t;
     float r = std::max(1.2f, radius * p.size * swell(plan, t));
     float heat = p.heat - plan.cooling * t;
@@ -90,7 +90,7 @@ void drawSpark(PixelGrid& g, const BurstPlan& plan, const BurstLook& look, const
     if (t > s.life) return;
     float half = plan.size / 2.0f;
     float d = (half - 0.5f) * s.speed * easeOut(t);
-    float x = half + std::cos(s.angle) * d, y = half + std::sin(s.angle) * d;
+    float x = half + plan.shiftX + std::cos(s.angle) * d, y = half + std::sin(s.angle) * d;
     size_t age = std::min(look.sparks.size() - 1, static_cast<size_t>(t / s.life * look.sparks.size()));
     g.set(static_cast<int>(x), static_cast<int>(y), look.sparks[age]);
     float back = std::min(d, 1.5f);
@@ -104,7 +104,7 @@ void drawChunk(PixelGrid& g, const BurstPlan& plan, const BurstLook& look, const
     if (t > c.life) return;
     float half = plan.size / 2.0f;
     float d = (half - 2.0f) * c.speed * easeOut(t);
-    int x = static_cast<int>(half + std::cos(c.angle) * d - 1.0f);
+    int x = static_cast<int>(half + plan.shiftX + std::cos(c.angle) * d - 1.0f);
     int y = static_cast<int>(half + std::sin(c.angle) * d - 1.0f + (t * t - c.lift * t) * half * 0.6f);
     x = std::clamp(x, 1, plan.size - 3);
     y = std::clamp(y, 1, plan.size - 3);

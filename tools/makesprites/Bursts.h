@@ -28,6 +28,7 @@ struct BurstPlan {
     float cooling = 1.3f;   // heat lost over the whole animation
     float swellEnd = 0.3f;  // share of the animation during which the puffs swell
     float drift = 0.25f;    // how far smoke rises, in frame radii
+    int shiftX = 0;         // centre of the burst right of the frame's centre, in pixels
 };
 
 class Bursts {

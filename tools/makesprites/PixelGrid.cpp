@@ -82,17 +82,41 @@ void PixelGrid::stack(const PixelGrid& top, int x, int y)
 }
 
 namespace {
+
+const int StepX[4] = {1, -1, 0, 0};
+const int StepY[4] = {0, 0, 1, -1};
+
+// Whether a 4-neighbour of (x, y) inside the grid is opaque (or transparent).
 bool touches(const PixelGrid& g, int x, int y, bool wantOpaque)
 {
-    const int dx[4] = {1, -1, 0, 0};
-    const int dy[4] = {0, 0, 1, -1};
     for (int i = 0; i < 4; ++i) {
-        int nx = x + dx[i], ny = y + dy[i];
+        int nx = x + StepX[i], ny = y + StepY[i];
         if (nx < 0 || ny < 0 || nx >= g.width() || ny >= g.height()) continue;
         if (g.opaque(nx, ny) == wantOpaque) return true;
     }
     return false;
 }
+
+// Opaque pixels of g next to an opaque pixel of near get the colour, except pixels of colour keep.
+PixelGrid ringed(const PixelGrid& g, const PixelGrid& near, uint32_t colour, uint32_t keep)
+{
+    PixelGrid out = g;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x)
+            if (g.opaque(x, y) && g.at(x, y) != keep && touches(near, x, y, true)) out.set(x, y, colour);
+    return out;
+}
+
+// The pixels that differ between two grids of the same size, as an opaque mark.
+PixelGrid changes(const PixelGrid& before, const PixelGrid& after)
+{
+    PixelGrid out(before.width(), before.height());
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.at(x, y) != after.at(x, y)) out.set(x, y, after.at(x, y));
+    return out;
+}
+
 } // namespace
 
 void PixelGrid::outline(uint32_t colour)
@@ -105,31 +129,14 @@ void PixelGrid::outline(uint32_t colour)
 
 PixelGrid PixelGrid::damaged(const std::vector<std::string>& marks, uint32_t rim, uint32_t flesh) const
 {
-    PixelGrid out = *this;
-    PixelGrid bitten(w_, h_); // opaque where a bite took the pixel
+    PixelGrid eaten = *this;
+    PixelGrid bites(w_, h_); // opaque where a bite took a pixel
     for (int y = 0; y < h_ && y < static_cast<int>(marks.size()); ++y)
         for (int x = 0; x < w_ && x < static_cast<int>(marks[y].size()); ++x) {
-            if (marks[y][x] == 'x' && opaque(x, y)) {
-                out.set(x, y, palette::Transparent);
-                bitten.set(x, y, rim);
-            }
-            if (marks[y][x] == 'h' && opaque(x, y)) out.set(x, y, rim);
+            if (!opaque(x, y)) continue;
+            if (marks[y][x] == 'x') eaten.set(x, y, palette::Transparent), bites.set(x, y, rim);
+            if (marks[y][x] == 'h') eaten.set(x, y, rim);
         }
-    PixelGrid rimmed = out;
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x)
-            if (out.opaque(x, y) && out.at(x, y) != rim && touches(bitten, x, y, true)) rimmed.set(x, y, rim);
-    PixelGrid result = rimmed;
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            bool newRimNear = false;
-            const int dx[4] = {1, -1, 0, 0};
-            const int dy[4] = {0, 0, 1, -1};
-            for (int i = 0; i < 4; ++i) {
-                int nx = x + dx[i], ny = y + dy[i];
-                if (rimmed.at(nx, ny) == rim && out.at(nx, ny) != rim) newRimNear = true;
-            }
-            if (newRimNear && rimmed.opaque(x, y) && rimmed.at(x, y) != rim) result.set(x, y, flesh);
-        }
-    return result;
+    PixelGrid rimmed = ringed(eaten, bites, rim, rim);
+    return ringed(rimmed, changes(eaten, rimmed), flesh, rim);
 }

@@ -75,6 +75,9 @@ void Preview::drawPlayer()
     put(ship, 0, 0, 24, 16, 308, 420);
     put(ship, 0, 0, 24, 16, 340, 420);
     put(ship, 24, 0, 24, 16, 372, 420);
+    BITMAP* death = sheet("playerkaboom.pcx");
+    put(death, 64, 0, 32, 32, 404 - 8, 420 - 8); // a player dying at (404, 420)
+    if (death) destroy_bitmap(death);
     if (bolt) {
         int bx = 318, by = 370;
         const int alpha[3] = {64, 128, 192};

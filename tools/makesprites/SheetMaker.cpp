@@ -171,7 +171,9 @@ bool SheetMaker::makePlayer()
     ship.place(player_.grid("player1"), 24, 0);
     BurstPlan boom;
     boom.size = 32, boom.frames = 6, boom.puffs = 9, boom.sparks = 14, boom.chunks = 7, boom.seed = 5;
-    boom.reach = 0.5f, boom.puffSize = 0.55f, boom.cooling = 1.2f;
+    // The game draws these frames at (x - 8, y - 8) over the 24 x 16 player, whose centre is 4
+    // pixels right of the frame's centre.
+    boom.reach = 0.42f, boom.puffSize = 0.52f, boom.cooling = 1.2f, boom.shiftX = 4;
     BurstLook look = FireLook;
     look.debris = {0x5fcde4, 0x306082, 0x3f3f74};
     SheetPicture death(192, 32);
