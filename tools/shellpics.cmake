@@ -17,3 +17,6 @@ file(GLOB shellpics_art CONFIGURE_DEPENDS ${shellpics_data}/*.txt)
 scolo_asset(OUTPUTS grass.pcx title.pcx tick.pcx scoloBGBlack.pcx spiderBGBlack.pcx cursor.pcx
   COMMAND makeshellpics ${shellpics_data} ${SCOLO_DEJAVU_BOLD}
   DEPENDS makeshellpics ${shellpics_art} ${SCOLO_DEJAVU_BOLD})
+
+# A look at the pictures in context: run it in the game folder, e.g. `shellpreview /tmp`.
+scolo_tool(shellpreview SOURCES ${shellpics_dir}/shellpreview.cpp LIBS PkgConfig::ALLEGRO)
