@@ -7,7 +7,7 @@
 
 namespace {
 
-const ink::Ramp Chitin = {ink::Night, ink::Plum, ink::Umber, ink::Brown, ink::Tan};
+const ink::Ramp Chitin = {ink::Night, ink::Plum, ink::Umber, ink::Brown, ink::Ochre};
 const ink::Ramp EyeRed = {ink::Plum, ink::Red, ink::Rose, ink::White};
 const Point Head{240, 150};
 const Point Abdomen{240, 78};
@@ -124,8 +124,8 @@ void SpiderBackgroundPainter::paintHead(Canvas& c) const
         }
         c.set(p.x, p.y, colour);
     });
-    const Point eyes[4] = {{7, 14}, {19, 10}, {28, 3}, {12, 2}};
-    const double sizes[4] = {6.0, 4.5, 3.5, 3.0};
+    const Point eyes[4] = {{8, 15}, {21, 11}, {27, 2}, {13, 1}};
+    const double sizes[4] = {7.5, 5.0, 3.8, 3.4};
     for (int side = -1; side <= 1; side += 2) {
         for (int e = 0; e < 4; ++e) {
             Point at{Head.x + side * eyes[e].x, Head.y + eyes[e].y};

@@ -83,7 +83,7 @@ void TitlePainter::paintCentipede(Canvas& c) const
         double y = baseY + 6 * std::sin(t * 13.0) - lift * lift * 30;
         return Point{x, y};
     };
-    CentipedePainter pede(spine, 31, 18, 8);
+    CentipedePainter pede(spine, 31, 21, 8);
     pede.paint(c);
 }
 
