@@ -42,25 +42,28 @@ struct Rendering {
 Rendering render(openmpt::module& mod, double limitSeconds)
 {
     const int rate = 44100;
-    std::vector<float> all, block(8192);
+    const size_t limit = size_t(limitSeconds * rate);
+    std::vector<float> all, block(2 * 8192);  // stereo, as the game mixes it
     mod.set_repeat_count(0);
-    while (all.size() < size_t(limitSeconds * rate)) {
-        size_t got = mod.read(rate, block.size(), block.data());
+    while (all.size() / 2 < limit) {
+        size_t got = mod.read_interleaved_stereo(rate, block.size() / 2, block.data());
         if (got == 0) break;
-        all.insert(all.end(), block.begin(), block.begin() + long(got));
+        all.insert(all.end(), block.begin(), block.begin() + long(2 * got));
     }
     Rendering r;
-    r.seconds = double(all.size()) / rate;
-    r.ended = all.size() < size_t(limitSeconds * rate);
+    size_t frames = all.size() / 2;
+    r.seconds = double(frames) / rate;
+    r.ended = frames < limit;
     double sum = 0.0;
-    size_t quiet = 0, longest = 0, counted = all.size() > 2u * rate ? all.size() - 2u * rate : 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        r.peak = std::max(r.peak, std::fabs(all[i]));
-        sum += double(all[i]) * all[i];
-        quiet = std::fabs(all[i]) < 0.00316f ? quiet + 1 : 0;
+    size_t quiet = 0, longest = 0, counted = frames > 2u * rate ? frames - 2u * rate : 0;
+    for (size_t i = 0; i < frames; ++i) {
+        float left = std::fabs(all[2 * i]), right = std::fabs(all[2 * i + 1]);
+        r.peak = std::max(r.peak, std::max(left, right));
+        sum += double(left) * left + double(right) * right;
+        quiet = std::max(left, right) < 0.00316f ? quiet + 1 : 0;
         if (i < counted) longest = std::max(longest, quiet);
     }
-    if (!all.empty()) r.rmsDb = 10.0 * std::log10(sum / double(all.size()) + 1e-30);
+    if (frames) r.rmsDb = 10.0 * std::log10(sum / double(all.size()) + 1e-30);
     r.longestQuiet = double(longest) / rate;
     return r;
 }

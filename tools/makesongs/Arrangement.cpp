@@ -1,6 +1,8 @@
 // Arrangement: one long grid over the whole order, so an echo carries across pattern ends.
 #include "tools/makesongs/Arrangement.h"
 
+#include <algorithm>
+
 namespace {
 
 bool sameCell(const Cell& a, const Cell& b)
@@ -89,4 +91,16 @@ bool Arrangement::build(const Song& song, Arrangement& out, std::string& error)
         out.order.push_back(int(index));
     }
     return true;
+}
+
+void Arrangement::noteRange(int instrument, int& low, int& high) const
+{
+    low = high = 0;
+    for (const Grid& g : patterns)
+        for (const auto& row : g)
+            for (const Cell& c : row) {
+                if (c.instrument != instrument + 1 || c.note < 1 || c.note > 96) continue;
+                low = low ? std::min(low, int(c.note)) : c.note;
+                high = std::max(high, int(c.note));
+            }
 }

@@ -13,6 +13,10 @@ public:
     // False with a message naming the pattern and track at fault.
     static bool build(const Song& song, Arrangement& out, std::string& error);
 
+    // Lowest and highest note the instrument (index into Song::instruments) plays; 0 and 0
+    // when it never plays.
+    void noteRange(int instrument, int& low, int& high) const;
+
     int channels = 0;             // even, as FastTracker 2 wants
     std::vector<Grid> patterns;
     std::vector<int> order;       // pattern index per position

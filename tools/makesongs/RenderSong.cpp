@@ -43,13 +43,19 @@ int main(int argc, char** argv)
         quiet = std::fabs(v) < 0.003f ? quiet + 1 : 0;
         longestQuiet = std::max(longestQuiet, quiet);
     }
+    // The game mixes in stereo, where a panned instrument peaks higher on its side.
+    mod.set_position_order_row(0, 0);
+    double stereoPeak = 0.0;
+    std::vector<float> pairs(2 * block.size());
+    for (size_t got; (got = mod.read_interleaved_stereo(rate, block.size(), pairs.data())) > 0;)
+        for (size_t i = 0; i < 2 * got; ++i) stereoPeak = std::max(stereoPeak, double(std::fabs(pairs[i])));
     std::vector<int16_t> frames(all.size());
     for (size_t i = 0; i < all.size(); ++i) frames[i] = int16_t(std::lround(std::clamp(all[i], -1.0f, 1.0f) * 32767.0f));
     WavFile::write(argv[2], frames, rate);
     std::printf("%s: %.2f s rendered (%.2f s reported), peak %.2f dBFS, rms %.1f dBFS, %zu clipped, "
-                "longest quiet %.2f s\n",
+                "longest quiet %.2f s, stereo peak %.2f dBFS\n",
                 argv[1], double(all.size()) / rate, mod.get_duration_seconds(), 20 * std::log10(peak + 1e-12),
                 10 * std::log10(sum / double(std::max<size_t>(all.size(), 1)) + 1e-24), clipped,
-                double(longestQuiet) / rate);
+                double(longestQuiet) / rate, 20 * std::log10(stereoPeak + 1e-12));
     return 0;
 }

@@ -14,13 +14,16 @@ namespace {
 const double Pi = 3.14159265358979323846;
 const double MiddleC = 261.6255653;
 const double XmBaseRate = 8363.0;  // the rate of XM note C4 with no tuning
+const double Highest = 19000.0;    // no harmonic above this, at the top note of its octave
 }  // namespace
 
-// Sine amplitudes of harmonics 1..n; a sigma taper keeps the top from ringing.
-std::vector<double> SampleMaker::harmonics(const InstrumentDef& inst)
+// Sine amplitudes of harmonics 1..n, n at most limit; a sigma taper keeps the top from ringing.
+std::vector<double> SampleMaker::harmonics(const InstrumentDef& inst, int limit)
 {
-    if (inst.wave == "partials") return inst.partials;
-    int count = inst.wave == "sine" ? 1 : inst.harmonics;
+    if (inst.wave == "partials")
+        return std::vector<double>(inst.partials.begin(),
+                                   inst.partials.begin() + std::min<long>(limit, long(inst.partials.size())));
+    int count = inst.wave == "sine" ? 1 : std::min(inst.harmonics, limit);
     std::vector<double> amps(size_t(count), 0.0);
     for (int n = 1; n <= count; ++n) {
         double a = 0.0;
@@ -86,10 +89,16 @@ bool SampleMaker::fromRecipe(const InstrumentDef& inst, SampleData& out, std::st
     return true;
 }
 
-bool SampleMaker::make(const InstrumentDef& inst, SampleData& out, std::string& error)
+int SampleMaker::harmonicLimit(const InstrumentDef& inst, int topNote)
 {
-    out = SampleData();
-    if (inst.source == SampleSource::Sound) return fromRecipe(inst, out, error);
+    double top = MiddleC * std::pow(2.0, (topNote - 49) / 12.0);
+    if (inst.source == SampleSource::Chorus) top *= std::pow(2.0, inst.detuneCents / 1200.0);
+    int count = inst.wave == "partials" ? int(inst.partials.size()) : inst.wave == "sine" ? 1 : inst.harmonics;
+    return std::clamp(int(Highest / top), 1, count);
+}
+
+void SampleMaker::makeLooped(const InstrumentDef& inst, int limit, SampleData& out)
+{
     std::vector<double> cycles = {1.0};
     size_t frames = Period;
     if (inst.source == SampleSource::Chorus) {
@@ -98,9 +107,32 @@ bool SampleMaker::make(const InstrumentDef& inst, SampleData& out, std::string& 
         cycles = {k - 1.0, k, k + 1.0};
         frames = size_t(k) * Period;
     }
-    out.frames = toFrames(additive(harmonics(inst), cycles, frames));
+    out.frames = toFrames(additive(harmonics(inst, limit), cycles, frames));
     out.loop = true;
     out.loopLength = uint32_t(frames);
     tune(out, MiddleC * Period, 49);
+}
+
+bool SampleMaker::make(const InstrumentDef& inst, int lowNote, int highNote, InstrumentSamples& out,
+                       std::string& error)
+{
+    out = InstrumentSamples();
+    if (inst.source == SampleSource::Sound) {
+        out.samples.emplace_back();
+        return fromRecipe(inst, out.samples.back(), error);
+    }
+    // Octaves from the lowest to the highest note played; notes outside use the nearest one.
+    int firstOctave = (std::clamp(lowNote, 1, 96) - 1) / 12, lastOctave = (std::clamp(highNote, 1, 96) - 1) / 12;
+    std::vector<int> limits;
+    for (int octave = 0; octave < 8; ++octave) {
+        int used = std::clamp(octave, firstOctave, lastOctave);
+        int limit = harmonicLimit(inst, used * 12 + 12);
+        if (limits.empty() || limits.back() != limit) {
+            limits.push_back(limit);
+            out.samples.emplace_back();
+            makeLooped(inst, limit, out.samples.back());
+        }
+        for (int n = 0; n < 12; ++n) out.keymap[octave * 12 + n] = uint8_t(out.samples.size() - 1);
+    }
     return true;
 }

@@ -70,15 +70,15 @@ void XmWriter::pattern(const Grid& grid, std::vector<uint8_t>& out)
     out.insert(out.end(), data.begin(), data.end());
 }
 
-void XmWriter::instrument(const InstrumentDef& inst, const SampleData& sample, std::vector<uint8_t>& out)
+void XmWriter::instrument(const InstrumentDef& inst, const InstrumentSamples& samples, std::vector<uint8_t>& out)
 {
     size_t start = out.size();
     put32(out, InstrumentHeaderSize);
     putText(out, inst.name, 22);
     put8(out, 0);
-    put16(out, 1);
+    put16(out, int(samples.samples.size()));
     put32(out, SampleHeaderSize);
-    out.insert(out.end(), 96, 0);  // every note plays sample 0
+    out.insert(out.end(), samples.keymap, samples.keymap + 96);
     for (size_t i = 0; i < 12; ++i) {
         bool used = i < inst.envelope.size();
         put16(out, used ? inst.envelope[i].first : 0);
@@ -99,7 +99,18 @@ void XmWriter::instrument(const InstrumentDef& inst, const SampleData& sample, s
     put8(out, inst.vibRate);
     put16(out, inst.fadeout);
     out.resize(start + InstrumentHeaderSize, 0);
+    for (const SampleData& s : samples.samples) sampleHeader(inst, s, out);
+    for (const SampleData& s : samples.samples) {
+        int16_t last = 0;
+        for (int16_t v : s.frames) {
+            put16(out, uint16_t(v - last));
+            last = v;
+        }
+    }
+}
 
+void XmWriter::sampleHeader(const InstrumentDef& inst, const SampleData& sample, std::vector<uint8_t>& out)
+{
     put32(out, uint32_t(sample.frames.size() * 2));
     put32(out, sample.loopStart * 2);
     put32(out, sample.loopLength * 2);
@@ -110,15 +121,10 @@ void XmWriter::instrument(const InstrumentDef& inst, const SampleData& sample, s
     put8(out, sample.relativeNote);
     put8(out, 0);
     putText(out, inst.name, 22);
-    int16_t last = 0;
-    for (int16_t s : sample.frames) {
-        put16(out, uint16_t(s - last));
-        last = s;
-    }
 }
 
 std::vector<uint8_t> XmWriter::write(const Song& song, const Arrangement& arrangement,
-                                     const std::vector<SampleData>& samples)
+                                     const std::vector<InstrumentSamples>& samples)
 {
     std::vector<uint8_t> out;
     header(song, arrangement, out);

@@ -39,9 +39,12 @@ int main(int argc, char** argv)
     std::string error;
     if (!SongText::parse(text.str(), folderOf(argv[1]), song, error)) return fail(argv[1], error);
     if (!Arrangement::build(song, arrangement, error)) return fail(argv[1], error);
-    std::vector<SampleData> samples(song.instruments.size());
-    for (size_t i = 0; i < samples.size(); ++i)
-        if (!SampleMaker::make(song.instruments[i], samples[i], error)) return fail(argv[1], error);
+    std::vector<InstrumentSamples> samples(song.instruments.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        int low, high;
+        arrangement.noteRange(int(i), low, high);
+        if (!SampleMaker::make(song.instruments[i], low, high, samples[i], error)) return fail(argv[1], error);
+    }
     std::vector<uint8_t> bytes = XmWriter::write(song, arrangement, samples);
     std::ofstream out(argv[2], std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
