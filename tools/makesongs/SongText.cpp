@@ -57,9 +57,13 @@ bool Reader::line(std::istringstream& in, const std::string& key)
     if (section == Section::Pattern) {
         if (!song.group(key)) return fail(*this, "no channel group \"" + key + "\"");
         auto& tracks = song.patterns.back().tracks;
+        std::string tokens = rest(in);
         for (auto& t : tracks)
-            if (t.first == key) return !(t.second += " " + rest(in)).empty();
-        tracks.emplace_back(key, rest(in));
+            if (t.first == key) {
+                t.second += " " + tokens;  // a second line for the same group goes on from the first
+                return true;
+            }
+        tracks.emplace_back(key, tokens);
         return true;
     }
     return fail(*this, "unknown statement \"" + key + "\"");
@@ -76,7 +80,10 @@ bool Reader::header(std::istringstream& in, const std::string& key)
     if (key == "order") return order(in);
     std::string name;
     if (!(in >> name)) return fail(*this, key + " needs a name");
-    if (key == "phrase") return !(song.phrases[name] += " " + rest(in)).empty();
+    if (key == "phrase") {
+        song.phrases[name] += " " + rest(in);
+        return true;
+    }
     if (key == "instrument") {
         if (song.instrumentIndex(name) >= 0) return fail(*this, "instrument " + name + " given twice");
         song.instruments.push_back(InstrumentDef());

@@ -1,5 +1,15 @@
 // Recipe: a sound effect described as layered voices (oscillator or noise, pitch glide,
-// envelope, filter sweep, tremolo, vibrato), read from a small text format.
+// envelope, filter sweep, tremolo, vibrato), read from a small text format. One keyword and
+// its numbers per line, '#' starts a comment; times in seconds, frequencies in Hz:
+//
+//   length <s>   peak <dBFS>   seed <n>   fade <in s> <out s>      the whole sound
+//   voice sine|triangle|square|saw|pulse|noise                     starts a layer, then:
+//     start <s>  length <s>  gain <g>  duty <0..1>
+//     freq <from> [<to> [<glide s>]]      exponential glide; for noise the rate at which a
+//                                         value is held (0: white noise)
+//     attack <s>  decay <time constant s>  release <s>
+//     lowpass|highpass|bandpass <from Hz> [<to Hz> [<q>]]     cutoff sweeps over the voice
+//     tremolo <rate Hz> <depth 0..1>      vibrato <rate Hz> <cents>
 #pragma once
 
 #include <string>
