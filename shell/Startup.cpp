@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "shell/Assets.h"
@@ -14,9 +15,17 @@
 #include "sound/SoundLib.h"
 #include "text/TextFx.h"
 
+// No display at all: say so plainly and end with -1, as when no mode can be set.
+static void noDisplay()
+{
+    std::fprintf(stderr, "Scolopendra cannot open a 640 x 480 display: %s\n",
+                 allegro_error[0] ? allegro_error : "no graphics system available");
+    std::exit(-1);
+}
+
 void initGraphics()
 {
-    allegro_init();
+    if (allegro_init() != 0) noDisplay();
     int depth = desktop_color_depth();
     set_color_depth(depth != 0 ? depth : 32);
     Windowed = true;

@@ -104,3 +104,8 @@ audio_nonzero_since() {
     tail -c +"$(( $1 + 1 ))" "$WORK/audio.raw" | tr -d '\000' | wc -c
 }
 
+
+# Brightest value 0..255 in a region.
+region_max() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:int(255*maxima)]" info:
+}

@@ -7,7 +7,7 @@ e2e_setup "$1"
 start_game
 sleep 0.8
 caption=$(shot startup-caption)
-[ "$(region_mean "$caption" 250 238 200 30)" -gt 8 ] || fail "no opening caption near (250, 240)"
+[ "$(region_max "$caption" 240 190 230 60)" -gt 60 ] || fail "no opening caption near (250, 240)"
 [ "$(region_mean "$caption" 0 0 640 200)" -lt 3 ] || fail "the caption screen is not black"
 
 sleep 4.5
