@@ -13,6 +13,18 @@
 #include "shell/TileTransition.h"
 #include "text/TextFx.h"
 
+namespace {
+
+// Black, the grass and the field: the ground every wave picture starts from.
+void drawGround(BITMAP* bmp, GameObjects& game)
+{
+    clear_to_color(bmp, 0);
+    blit(GrassPicture, bmp, 0, 0, 0, 0, GrassPicture->w, GrassPicture->h);
+    game.field->draw(bmp);
+}
+
+} // namespace
+
 WaveLoop::WaveLoop(GameObjects& game) : game_(game) {}
 
 void WaveLoop::begin()
@@ -137,9 +149,7 @@ void WaveLoop::fire()
 
 void WaveLoop::drawFrame(BITMAP* bmp)
 {
-    clear_to_color(bmp, 0);
-    blit(GrassPicture, bmp, 0, 0, 0, 0, GrassPicture->w, GrassPicture->h);
-    game_.field->draw(bmp);
+    drawGround(bmp, game_);
     game_.swarm->draw(bmp);
     game_.bullets->draw(bmp);
     game_.kabooms->draw(bmp);
@@ -160,9 +170,7 @@ namespace {
 void revealWave(GameObjects& game)
 {
     BITMAP* picture = create_bitmap(SCREEN_W, SCREEN_H);
-    clear_to_color(picture, 0);
-    blit(GrassPicture, picture, 0, 0, 0, 0, GrassPicture->w, GrassPicture->h);
-    game.field->draw(picture);
+    drawGround(picture, game);
     drawStatusBar(picture, *game.player);
     game.player->drawLivesAnim(picture);
     playTileTransition(picture);
@@ -177,9 +185,7 @@ void runLivesAnimation(GameObjects& game)
     bool arrived = false;
     while (!arrived) {
         for (int n = takeTicks(); n > 0; --n) arrived = game.player->updateLivesAnim() || arrived;
-        clear_to_color(BackBuffer, 0);
-        blit(GrassPicture, BackBuffer, 0, 0, 0, 0, GrassPicture->w, GrassPicture->h);
-        game.field->draw(BackBuffer);
+        drawGround(BackBuffer, game);
         drawStatusBar(BackBuffer, *game.player);
         game.player->drawLivesAnim(BackBuffer);
         blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
