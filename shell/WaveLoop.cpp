@@ -180,7 +180,7 @@ void revealWave(GameObjects& game)
 // After a new game or a lost life, a life icon flies from the status bar to the player's place.
 void runLivesAnimation(GameObjects& game)
 {
-    if (LivesShown == Lives) return;
+    if (!livesAnimationDue()) return;
     game.player->startLivesAnim(Lives);
     bool arrived = false;
     while (!arrived) {
@@ -194,6 +194,11 @@ void runLivesAnimation(GameObjects& game)
 }
 
 } // namespace
+
+bool livesAnimationDue()
+{
+    return LivesShown != Lives;
+}
 
 GameState runWave(GameObjects& game)
 {

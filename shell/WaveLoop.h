@@ -42,5 +42,8 @@ private:
     GameObjects& game_;
 };
 
+// The lives-changed animation is due: a new game, or a life lost since it last ran.
+bool livesAnimationDue();
+
 // The wave from its start picture to its end: WaveWon, PlayerKilled, or Menu (quit from the pause).
 GameState runWave(GameObjects& game);
