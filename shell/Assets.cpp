@@ -8,15 +8,28 @@ namespace {
 
 void defaultFail(const std::string& message)
 {
-    if (screen) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    std::fprintf(stderr, "scolopendra: %s\n", message.c_str());
-    allegro_message("%s\n", message.c_str());
-    std::exit(1);
+    Assets::die(message, 1);
 }
 
 Assets::FailHandler failHandler = defaultFail;
 
 } // namespace
+
+void Assets::die(const std::string& message, int exitCode)
+{
+    if (screen) set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+    std::fprintf(stderr, "scolopendra: %s\n", message.c_str());
+    // Without a system driver allegro_message would only print the same text again.
+    if (system_driver) allegro_message("%s\n", message.c_str());
+    std::exit(exitCode);
+}
+
+void Assets::noDisplay()
+{
+    die(std::string("cannot open a 640 x 480 display: ") +
+            (allegro_error[0] ? allegro_error : "no graphics system available"),
+        -1);
+}
 
 void Assets::fail(const std::string& message)
 {

@@ -17,6 +17,10 @@ public:
     static BITMAP* cutFrame(BITMAP* sheet, int x, int y, int w, int h);
     // Reports a fatal problem with the game's files: message box, then exit code 1.
     static void fail(const std::string& message);
+    // Ends the program: the message on standard error and in a message box, then the exit code.
+    [[noreturn]] static void die(const std::string& message, int exitCode);
+    // No 640 x 480 display could be had: the library's reason, then exit code -1.
+    [[noreturn]] static void noDisplay();
     // Tests replace the fatal handler; nullptr restores the default.
     static void setFailHandler(FailHandler handler);
 };

@@ -4,8 +4,8 @@
 #include <allegro.h>
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "shell/Assets.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -53,10 +53,7 @@ void writeSettings()
 static void switchToFullScreen()
 {
     if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) == 0) return;
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) {
-        allegro_message("%s\n", allegro_error);
-        std::exit(-1);
-    }
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) Assets::noDisplay();
     Windowed = true;
     writeSettings();
 }

@@ -3,9 +3,6 @@
 
 #include <allegro.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 
 #include "shell/Assets.h"
 #include "shell/GameSounds.h"
@@ -15,26 +12,15 @@
 #include "sound/SoundLib.h"
 #include "text/TextFx.h"
 
-// No display at all: say so plainly and end with -1, as when no mode can be set.
-static void noDisplay()
-{
-    std::fprintf(stderr, "Scolopendra cannot open a 640 x 480 display: %s\n",
-                 allegro_error[0] ? allegro_error : "no graphics system available");
-    std::exit(-1);
-}
-
 void initGraphics()
 {
-    if (allegro_init() != 0) noDisplay();
+    if (allegro_init() != 0) Assets::noDisplay();
     int depth = desktop_color_depth();
     set_color_depth(depth != 0 ? depth : 32);
     Windowed = true;
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) {
         Windowed = false;
-        if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) != 0) {
-            allegro_message("Scolopendra cannot open a 640 x 480 display: %s\n", allegro_error);
-            std::exit(-1);
-        }
+        if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) != 0) Assets::noDisplay();
     }
     set_window_title("Scolopendra");
     install_keyboard();
