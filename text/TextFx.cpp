@@ -110,10 +110,8 @@ void TextFx::drawHeading(BITMAP* bmp, const char* text, int x, int y) const
 
 void TextFx::drawHeadingAligned(BITMAP* bmp, const char* text, int x, int y, char align) const
 {
-    if (align != 'R') return;
-    set_alpha_blender();
-    textout_right_ex(bmp, headingFont, text, x, y, headingColour(), -1);
-    solid_mode();
+    // Right-aligned: the text ends at x, as textout_right_ex places it.
+    if (align == 'R') drawAlpha(bmp, headingFont, text, x - text_length(headingFont, text), y, headingColour());
 }
 
 void TextFx::addCaption(const char* text, int x, int y, int alpha, bool fadeOut)
