@@ -19,12 +19,7 @@ void writePedeTestPictures()
 {
     writeSolidPcx("pedeHead.pcx", 64, 16, headColour());
     writeSolidPcx("pedeBody.pcx", 128, 64, bodyColour());
-    writeSolidPcx("mushroom.pcx", 80, 16);
-    writeSolidPcx("stone.pcx", 16, 16);
-    writeSolidPcx("deadly.pcx", 16, 16);
-    writeSolidPcx("mushKaboom.pcx", 181, 20);
-    writeSolidPcx("poisonKaboom.pcx", 601, 41);
-    writeSolidPcx("deadlykaboom.pcx", 128, 8);
+    writeOpaqueFieldPictures();
     writeSolidPcx("bullet.pcx", 2, BulletH);
     writeSolidPcx("player.pcx", 48, 16);
     writeSolidPcx("playerkaboom.pcx", 192, 32);

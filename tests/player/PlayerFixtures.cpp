@@ -22,16 +22,6 @@ void writeFrameSheet(const std::string& name, int margin, int w, int h, int coun
     destroy_bitmap(sheet);
 }
 
-void writeFieldPictures()
-{
-    writeSolidPcx("mushroom.pcx", 80, 16);
-    writeSolidPcx("stone.pcx", 16, 16);
-    writeSolidPcx("deadly.pcx", 16, 16);
-    writeSolidPcx("mushKaboom.pcx", 181, 20);
-    writeSolidPcx("poisonKaboom.pcx", 601, 41);
-    writeSolidPcx("deadlykaboom.pcx", 128, 8);
-}
-
 void writePlayerPictures()
 {
     writeFrameSheet("player.pcx", 0, 24, 16, 2);

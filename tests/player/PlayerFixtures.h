@@ -12,8 +12,6 @@ int marginColour();
 // Saves name.pcx: count frames of w x h in one row starting at (margin, margin), frame i filled
 // with frameColour(i); the margin is filled with marginColour().
 void writeFrameSheet(const std::string& name, int margin, int w, int h, int count);
-// Writes every picture the mushroom field loads, fully opaque.
-void writeFieldPictures();
 // Writes player.pcx and playerkaboom.pcx.
 void writePlayerPictures();
 // Sets Allegro's packed mouse position, as its input handling would.

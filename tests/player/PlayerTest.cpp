@@ -20,7 +20,7 @@ class PlayerTest : public ::testing::Test {
 protected:
     PlayerTest()
     {
-        writeFieldPictures();
+        writeOpaqueFieldPictures();
         writePlayerPictures();
         field = new MushroomField;
         player = new Player;

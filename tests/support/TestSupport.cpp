@@ -66,6 +66,16 @@ void writeSolidPcx(const std::string& name, int w, int h, int colour)
     destroy_bitmap(bmp);
 }
 
+void writeOpaqueFieldPictures()
+{
+    writeSolidPcx("mushroom.pcx", 80, 16);
+    writeSolidPcx("stone.pcx", 16, 16);
+    writeSolidPcx("deadly.pcx", 16, 16);
+    writeSolidPcx("mushKaboom.pcx", 181, 20);
+    writeSolidPcx("poisonKaboom.pcx", 601, 41);
+    writeSolidPcx("deadlykaboom.pcx", 128, 8);
+}
+
 void copyGameFile(const std::string& name)
 {
     fs::copy_file(fs::path(GAME_DIR) / name, fs::current_path() / name, fs::copy_options::overwrite_existing);

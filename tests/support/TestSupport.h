@@ -38,6 +38,8 @@ private:
 BITMAP* solidBitmap(int w, int h, int colour = -1);
 // Saves a w x h picture of one colour as name.pcx in the working directory.
 void writeSolidPcx(const std::string& name, int w, int h, int colour = -1);
+// Fully opaque stand-ins for every picture the mushroom field loads, at the sizes its cuts need.
+void writeOpaqueFieldPictures();
 // Copies a file from the built game folder into the working directory (real game pictures).
 void copyGameFile(const std::string& name);
 // Counts pixels of bmp that are not magenta.
