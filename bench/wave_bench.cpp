@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "shell/GameObjects.h"
 #include "shell/Globals.h"
+#include "shell/StateMachine.h"
 #include "shell/WaveLoop.h"
 #include "text/TextFx.h"
 
@@ -44,9 +45,8 @@ void scriptInput(int tick)
 
 void startWave(GameObjects& g, int wave, WaveLoop& loop)
 {
-    g.field->startWave(wave);
-    g.swarm->startWave(wave);
-    g.player->startWave();
+    WaveNumber = wave;
+    setUpWave(g);
     loop.begin();
 }
 

@@ -6,7 +6,12 @@ class MushroomField;
 class Player;
 class PedeSwarm;
 class BulletList;
+class Spider;
+class Slug;
 class TextFx;
+class Dragonfly;
+class Wasp;
+class Butterfly;
 class KaboomList;
 
 struct GameObjects {
@@ -14,7 +19,12 @@ struct GameObjects {
     Player* player = nullptr;
     PedeSwarm* swarm = nullptr;
     BulletList* bullets = nullptr;
+    Spider* spider = nullptr;
+    Slug* slug = nullptr;
     TextFx* text = nullptr;
+    Dragonfly* dragonfly = nullptr;
+    Wasp* wasp = nullptr;
+    Butterfly* butterfly = nullptr;
     KaboomList* kabooms = nullptr;
 
     // Creates every object in the game's fixed order.

@@ -1,6 +1,11 @@
 // StateMachine: one dispatch per pass until the player quits.
 #include "shell/StateMachine.h"
 
+#include "creatures/Butterfly.h"
+#include "creatures/Dragonfly.h"
+#include "creatures/Slug.h"
+#include "creatures/Spider.h"
+#include "creatures/Wasp.h"
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
 #include "player/BulletList.h"
@@ -20,11 +25,15 @@ void resetGame()
     WaveNumber = 1;
 }
 
-// Sets up every object for the wave (a new wave, or the same one again after a lost life).
-static void setUpWave(GameObjects& game)
+void setUpWave(GameObjects& game)
 {
     game.field->startWave(WaveNumber);
     game.swarm->startWave(WaveNumber);
+    game.spider->startWave(WaveNumber);
+    game.dragonfly->startWave(3, WaveNumber);  // at most three red toadstools a wave
+    game.slug->startWave(WaveNumber);
+    game.butterfly->startWave(WaveNumber);
+    game.wasp->startWave(WaveNumber);
     game.player->startWave();
     GreenZoneBonus = true;
     HeadsOnlyBonus = true;

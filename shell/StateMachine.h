@@ -9,4 +9,7 @@ void resetGame();
 // One dispatch of the state machine; returns the next state.
 GameState runState(GameState state, GameObjects& game);
 // Runs from the main menu until Quit.
+// Sets up every object for the wave (a new wave, or the same one again after a lost life).
+void setUpWave(GameObjects& game);
+
 void runStateMachine(GameObjects& game);

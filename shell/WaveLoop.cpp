@@ -1,6 +1,11 @@
 // WaveLoop: the tick step, scoring, slow motion, drawing and the frame loop of a wave.
 #include "shell/WaveLoop.h"
 
+#include "creatures/Butterfly.h"
+#include "creatures/Dragonfly.h"
+#include "creatures/Slug.h"
+#include "creatures/Spider.h"
+#include "creatures/Wasp.h"
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
 #include "player/BulletList.h"
@@ -49,6 +54,8 @@ void WaveLoop::tick()
     if (game_.player->update(*game_.field)) result = PlayerKilled;
     if (result == PlayerKilled) return;
     if (scoreCentipedes()) return;
+    scoreSlug();
+    scoreCreatures();
     touchPlayer();
     shootField();
     fire();
@@ -58,6 +65,11 @@ void WaveLoop::creatureStep()
 {
     bool enteredGreenZone = game_.swarm->update(*game_.field);
     GreenZoneBonus = GreenZoneBonus && !enteredGreenZone;
+    game_.spider->update(*game_.field);
+    game_.slug->update();
+    game_.dragonfly->update(*game_.field);
+    game_.wasp->update(game_.player->x, game_.player->y);
+    game_.butterfly->update(*game_.field);
     creatureCountdown = slowLevel;
     rampSlowMotion();
 }
@@ -84,6 +96,10 @@ void WaveLoop::changeSpeed(int levelChange)
     musicSpeed = static_cast<float>(musicSpeed - 0.1 * levelChange);
     slowLevel += levelChange;
     FMUSIC_SetMasterSpeed(MainMusic, musicSpeed);
+    if (levelChange > 0)
+        game_.wasp->useSlowBuzz();
+    else
+        game_.wasp->useNormalBuzz();
 }
 
 void WaveLoop::scoreKill(int points, int x, int y, int kaboomOffset)
@@ -108,20 +124,64 @@ bool WaveLoop::scoreCentipedes()
             return true;
         }
     }
-    bool exploded = false;
     while (int q = swarm.explosionPoints(*game_.field)) {
         scoreKill(2 * q, swarm.killX, swarm.killY, -4);
         HeadsOnlyBonus = false;
-        exploded = true;
     }
-    if (!exploded || !swarm.isEmpty()) return false;
+    // Checked on every tick: once the last chain is gone nothing more is shot or fired.
+    if (!swarm.isEmpty()) return false;
     result = WaveWon;
     return true;
 }
 
+// A creature kill: a hit for the accuracy figure, the hit sound, the points, text and explosion.
+void WaveLoop::scoreCreature(int points, int x, int y, int kaboomOffset)
+{
+    ++HitCount;
+    playEffect(BulletHitSample, BulletHitChannel);
+    scoreKill(points, x, y, kaboomOffset);
+}
+
+// The slug, shot or caught by an explosion: 500 points and ten seconds of slow motion.
+void WaveLoop::scoreSlug()
+{
+    Slug& slug = *game_.slug;
+    if (!slug.shotHit(*game_.bullets) && !slug.explosionHit(*game_.field)) return;
+    scoreCreature(500, slug.x, slug.y, 4);
+    startSlowMotion();
+}
+
+// Spider, butterfly, wasp and dragonfly: a shot scores its points, an explosion twice them.
+void WaveLoop::scoreCreatures()
+{
+    BulletList& bullets = *game_.bullets;
+    MushroomField& field = *game_.field;
+    Spider& spider = *game_.spider;
+    int p = spider.shotPoints(bullets) + 2 * spider.explosionPoints(field);
+    if (p > 0) {
+        scoreCreature(p, spider.x, spider.y, 4);
+        spider.respawn();
+    }
+    Butterfly& butterfly = *game_.butterfly;
+    p = butterfly.shotPoints(bullets) + 2 * butterfly.explosionPoints(field);
+    if (p != 0) scoreCreature(p, butterfly.killX, butterfly.killY, -4);
+    Wasp& wasp = *game_.wasp;
+    p = wasp.shotPoints(bullets) + 2 * wasp.explosionPoints(field);
+    if (p != 0) scoreCreature(p, wasp.killX, wasp.killY, 12);
+    Dragonfly& dragonfly = *game_.dragonfly;
+    p = dragonfly.shotPoints(bullets) + 2 * dragonfly.explosionPoints(field);
+    if (p != 0) scoreCreature(p, dragonfly.killX, dragonfly.killY, -4);
+}
+
 void WaveLoop::touchPlayer()
 {
-    bool touched = game_.swarm->touchesPlayer(*game_.player);
+    // Every creature is asked, also after one has answered true.
+    Player& player = *game_.player;
+    bool touched = game_.swarm->touchesPlayer(player);
+    touched = game_.spider->touchesPlayer(player) || touched;
+    touched = game_.wasp->touchesPlayer(player) || touched;
+    touched = game_.butterfly->touchesPlayer(player) || touched;
+    touched = game_.dragonfly->touchesPlayer(player) || touched;
     if (touched) playEffect(PlayerExplodeSample, PlayerExplodeChannel);
 }
 
@@ -151,6 +211,11 @@ void WaveLoop::drawFrame(BITMAP* bmp)
 {
     drawGround(bmp, game_);
     game_.swarm->draw(bmp);
+    game_.spider->draw(bmp);
+    game_.slug->draw(bmp);
+    game_.dragonfly->draw(bmp);
+    game_.wasp->draw(bmp);
+    game_.butterfly->draw(bmp);
     game_.bullets->draw(bmp);
     game_.kabooms->draw(bmp);
     game_.text->draw(bmp);
@@ -160,6 +225,7 @@ void WaveLoop::drawFrame(BITMAP* bmp)
 
 void WaveLoop::end()
 {
+    game_.wasp->stopBuzz();
     FMUSIC_SetMasterSpeed(MainMusic, 1.0f);
     game_.text->clear();
 }

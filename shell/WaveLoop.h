@@ -34,6 +34,9 @@ private:
     void rampSlowMotion();
     void changeSpeed(int levelChange);
     bool scoreCentipedes();
+    void scoreSlug();
+    void scoreCreatures();
+    void scoreCreature(int points, int x, int y, int kaboomOffset);
     void scoreKill(int points, int x, int y, int kaboomOffset);
     void touchPlayer();
     void shootField();

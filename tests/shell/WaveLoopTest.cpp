@@ -69,6 +69,8 @@ TEST_F(WaveLoopTest, FieldShotsScoreByWhatWasDestroyed)
         game.field->startWave(1);
         game.field->cells.clear();
         ASSERT_TRUE(game.field->plant(320, 160, c.kind));
+        game.swarm->chains.clear();
+        addChain(40, 40, 0);  // a chain left, so the wave goes on
         int sounds = c.sound ? effectPlayCount(*c.sound) : 0;
         for (int i = 0; i < c.bullets; ++i) {
             EXPECT_EQ(Score, 0) << c.name << ": bullet " << i;
@@ -88,6 +90,7 @@ TEST_F(WaveLoopTest, FieldShotsScoreByWhatWasDestroyed)
 
 TEST_F(WaveLoopTest, ExplosionKillsInOneTickScoreDoubleEach)
 {
+    addChain(40, 40, 0);
     ASSERT_TRUE(game.field->plant(320, 160, RedToadstool));
     bulletAt(325, 170);
     ticks(1);
@@ -95,7 +98,6 @@ TEST_F(WaveLoopTest, ExplosionKillsInOneTickScoreDoubleEach)
     ticks(20);  // the cloud has grown
     addChain(320, 160, 0);
     addChain(324, 164, 0);
-    addChain(40, 40, 0);
     int hits = HitCount;
     ticks(1);
     EXPECT_EQ(Score, 5 + 200 + 200);
@@ -125,10 +127,10 @@ TEST_F(WaveLoopTest, HeldFireShootsAgainOnTheTickTheBulletIsGone)
 
 TEST_F(WaveLoopTest, TouchingChainKillsThePlayerAndEndsTheWaveAfterTheExplosion)
 {
+    addChain(40, 40, 0);
     ticks(1);  // the player walks to the pointer
     int booms = effectPlayCount(PlayerExplodeSample);
     addChain(game.player->x, game.player->y, 0);
-    addChain(40, 40, 0);
     ticks(1);
     EXPECT_TRUE(game.player->dying());
     EXPECT_EQ(effectPlayCount(PlayerExplodeSample), booms + 1);
