@@ -132,6 +132,14 @@ void PedeSwarm::changeRow(const MushroomField& field, PedeChain& c)
     if (--c.climbSteps > 0) return;
 
     bool onCell = field.kindAt(headMask(c), c.x, c.y) != 0;
+    if (int inward = towardsScreen(c)) {
+        // A head split off or promoted beyond an edge: both sides count as blocked out there, so
+        // it faces the screen and walks back on instead of changing row for ever.
+        c.dx = inward;
+        if (onCell) c.blindSteps = RowChange;
+        c.headImage = c.walkingHeadImage();
+        return;
+    }
     bool aheadBlocked = sideBlocked(field, c, c.x + RowChange * c.dx);
     bool behindBlocked = sideBlocked(field, c, c.x - RowChange * c.dx);
     if (aheadBlocked && behindBlocked) {
@@ -147,6 +155,14 @@ void PedeSwarm::changeRow(const MushroomField& field, PedeChain& c)
     c.headImage = c.walkingHeadImage();
 }
 
+// +1 or -1 for a head whose sprite reaches beyond the left or right edge of the screen, else 0.
+int PedeSwarm::towardsScreen(const PedeChain& c) const
+{
+    if (c.x > screenW() - Sprite) return -1;
+    if (c.x < 0) return 1;
+    return 0;
+}
+
 // A place one cell to the side is blocked by a screen limit or by any kind of cell.
 bool PedeSwarm::sideBlocked(const MushroomField& field, const PedeChain& c, int sideX) const
 {
@@ -155,15 +171,14 @@ bool PedeSwarm::sideBlocked(const MushroomField& field, const PedeChain& c, int 
 }
 
 // One horizontal step; the head may stand one pixel beyond an edge for a step before it turns.
+// A head beyond an edge that faces the screen walks back on, one pixel per step.
 void PedeSwarm::walk(const MushroomField& field, PedeChain& c)
 {
     if (c.blindSteps > 0) --c.blindSteps;
     bool atEdge = false;
-    if (c.x > screenW() - Sprite) {
-        c.x = screenW() - Sprite;
-        atEdge = true;
-    } else if (c.x < 0) {
-        c.x = 0;
+    int inward = towardsScreen(c);
+    if (inward != 0 && inward != c.dx) {
+        c.x = inward < 0 ? screenW() - Sprite : 0;
         atEdge = true;
     }
     if (c.blindSteps == 0) {

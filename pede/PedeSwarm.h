@@ -69,6 +69,7 @@ private:
     void changeRow(const MushroomField& field, PedeChain& chain);
     void walk(const MushroomField& field, PedeChain& chain);
     void turn(PedeChain& chain);
+    int towardsScreen(const PedeChain& chain) const;
     bool sideBlocked(const MushroomField& field, const PedeChain& chain, int sideX) const;
     void moveBody(PedeChain& chain);
     static void updateSegmentLook(PedeSegment& segment, int frontHeading, int frontFrame, const PathPoint& next);

@@ -120,7 +120,9 @@ void Player::move(MushroomField& field)
     do_line(nullptr, x, y, targetX, targetY, 0, traceStep);
     trace = {nullptr, nullptr};
 
-    MouseSeam::place(targetX, targetY);
+    // Only a place the mouse is not at is handed back to it: a warp while pointer motion is on its
+    // way loses part of that motion, so free motion must never be answered with one.
+    if (targetX != mouseX || targetY != mouseY) MouseSeam::place(targetX, targetY);
     x = targetX;
     y = targetY;
 }

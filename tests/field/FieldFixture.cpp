@@ -31,6 +31,20 @@ void writeFieldFixtures()
     writeSolidPcx("bullet.pcx", 3, 8);
 }
 
+int stageWidth(int stage)
+{
+    return 16 - 4 * stage;
+}
+
+void writeShrinkingMushroomStages()
+{
+    BITMAP* sheet = solidBitmap(80, 16, mushroomColour());
+    for (int stage = 1; stage < 4; ++stage)
+        rectfill(sheet, 16 * stage + stageWidth(stage), 0, 16 * stage + 15, 15, makecol(255, 0, 255));
+    save_pcx("mushroom.pcx", sheet, nullptr);
+    destroy_bitmap(sheet);
+}
+
 SolidMask::SolidMask(int w, int h)
 {
     BITMAP* bmp = solidBitmap(w, h);

@@ -19,6 +19,12 @@ int deadlyKaboomColour();
 // except that frame 1 of the poison cloud is all transparent.
 void writeFieldFixtures();
 
+// Rewrites mushroom.pcx so that damage stage k keeps only its left 16 - 4k columns (the rest
+// transparent): each stage has its own shape.
+void writeShrinkingMushroomStages();
+// Opaque columns of damage stage k in that picture.
+int stageWidth(int stage);
+
 // A w x h collision mask, fully set, released when it goes.
 class SolidMask {
 public:

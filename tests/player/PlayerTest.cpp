@@ -90,34 +90,112 @@ TEST_F(PlayerTest, StartsAtTheWaveStartPlace)
     EXPECT_EQ(440, player->y);
 }
 
-TEST_F(PlayerTest, FollowsTheMouseInsideTheZoneAndPutsTheMouseThere)
+TEST_F(PlayerTest, FollowsTheMouseInsideTheZoneAndPutsTheMouseBackOnlyWhenClamped)
 {
     struct Case {
         int mx, my, x, y;
+        bool placed;  // the mouse is put onto the player
     } cases[] = {
-        {1000, 0, 616, 368},  // clamped to the top-right corner of the zone
-        {0, 479, 0, 432},     // bottom-left corner
-        {300, 400, 300, 400}, // inside
-        {616, 368, 616, 368},
+        {1000, 0, 616, 368, true},  // clamped to the top-right corner of the zone
+        {0, 479, 0, 432, true},     // bottom-left corner
+        {-5, 400, 0, 400, true},    // left of the zone
+        {300, 400, 300, 400, false}, // inside: the mouse already is where the player goes
+        {616, 368, 616, 368, false},
+        {0, 432, 0, 432, false},
     };
     for (const Case& c : cases) {
         player->startWave();
+        MouseSeam::resetRecord();
         moveTo(c.mx, c.my);
         EXPECT_EQ(c.x, player->x) << c.mx << "," << c.my;
         EXPECT_EQ(c.y, player->y) << c.mx << "," << c.my;
+        EXPECT_EQ(c.placed ? 1 : 0, MouseSeam::placeCount()) << c.mx << "," << c.my;
+        if (!c.placed) continue;
         EXPECT_EQ(c.x, MouseSeam::placedX());
         EXPECT_EQ(c.y, MouseSeam::placedY());
     }
 }
 
-TEST_F(PlayerTest, ZeroLengthMoveStillPlacesTheMouse)
+TEST_F(PlayerTest, MouseOnThePlayerIsLeftAlone)
 {
     moveTo(300, 400);
     MouseSeam::resetRecord();
     moveTo(300, 400);
-    EXPECT_EQ(1, MouseSeam::placeCount());
-    EXPECT_EQ(300, MouseSeam::placedX());
-    EXPECT_EQ(400, MouseSeam::placedY());
+    EXPECT_EQ(0, MouseSeam::placeCount());
+    EXPECT_EQ(300, player->x);
+    EXPECT_EQ(400, player->y);
+}
+
+// A hand moving the pointer: each step moves the mouse from where it is now (where the game last
+// put it, if it did), then the game takes one tick.
+class HandTest : public PlayerTest {
+protected:
+    void handStep(int dx, int dy)
+    {
+        int placed = MouseSeam::placeCount();
+        moveTo(mouseX + dx, mouseY + dy);
+        mouseX += dx;
+        mouseY += dy;
+        if (MouseSeam::placeCount() != placed) {
+            mouseX = MouseSeam::placedX();
+            mouseY = MouseSeam::placedY();
+        }
+    }
+    int mouseX = 0;
+    int mouseY = 0;
+};
+
+TEST_F(HandTest, SmallStepsOnFreeGroundAndAlongTheZoneEdgeAreFollowedInFull)
+{
+    struct Case {
+        const char* name;
+        int startY;
+        int dy;          // pushed down a little with every step
+        int warps;       // how often the game puts the mouse back
+    } cases[] = {
+        {"free ground", 410, 0, 0},
+        {"along the bottom edge, pushed against it", 432, 2, 40},
+        {"along the top edge, pushed against it", 368, -1, 40},
+    };
+    for (const Case& c : cases) {
+        field->cells.clear();
+        player->startWave();
+        mouseX = 200;
+        mouseY = c.startY;
+        moveTo(mouseX, mouseY);
+        ASSERT_EQ(200, player->x) << c.name;
+        ASSERT_EQ(c.startY, player->y) << c.name;
+        MouseSeam::resetRecord();
+        const int steps[] = {3, 5, 1, 6, 2, 4, 3, 6};
+        int moved = 0;
+        for (int i = 0; i < 40; ++i) {
+            int dx = steps[i % 8];
+            handStep(dx, c.dy);
+            moved += dx;
+            ASSERT_EQ(200 + moved, player->x) << c.name << ", step " << i;
+            ASSERT_EQ(c.startY, player->y) << c.name << ", step " << i;
+        }
+        for (int i = 0; i < 40; ++i) handStep(-steps[i % 8], c.dy);
+        EXPECT_EQ(200, player->x) << c.name;
+        EXPECT_EQ(c.startY, player->y) << c.name;
+        EXPECT_EQ(2 * c.warps, MouseSeam::placeCount()) << c.name;
+    }
+}
+
+TEST_F(HandTest, MotionIntoACellIsLostAndTheMouseIsPutBackOntoThePlayer)
+{
+    ASSERT_TRUE(field->plant(256, 384, Mushroom));  // 256 ... 271, the player 24 wide
+    mouseX = 200;
+    mouseY = 384;
+    moveTo(mouseX, mouseY);
+    MouseSeam::resetRecord();
+    for (int i = 0; i < 20; ++i) handStep(4, 0);  // the hand goes on to x = 280
+    EXPECT_EQ(232, player->x);                     // the last free place before the cell
+    EXPECT_EQ(232, mouseX);
+    EXPECT_EQ(232, MouseSeam::placedX());
+    handStep(-6, 0);  // back off: followed at once, no warp
+    EXPECT_EQ(226, player->x);
+    EXPECT_EQ(226, mouseX);
 }
 
 TEST_F(PlayerTest, StopsOnTheLastFreePointBeforeACell)
@@ -240,6 +318,32 @@ TEST_P(DeathTimingTest, FirstFrameThenFiveFramesOfAHundredTicks)
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterStartOrLivesAnim, DeathTimingTest, ::testing::Bool());
+
+TEST_F(PlayerTest, DyingPlayerStandsStillAndLeavesTheMouseAlone)
+{
+    moveTo(300, 400);
+    BITMAP* b = solidBitmap(24, 16);
+    PixelMask* touch = PixelMask::fromBitmap(b);
+    destroy_bitmap(b);
+    ASSERT_TRUE(player->hitBy(*touch, 300, 400));
+    PixelMask::destroy(touch);
+    MouseSeam::resetRecord();
+    const int mice[][2] = {{100, 380}, {1000, 0}, {-50, 479}, {310, 400}};
+    int tick = 0;
+    while (player->dying()) {
+        const int* m = mice[tick % 4];
+        setMouse(m[0], m[1]);
+        bool ended = player->update(*field);
+        ++tick;
+        ASSERT_LT(tick, 1000);
+        if (ended) break;
+        ASSERT_EQ(300, player->x) << "tick " << tick;
+        ASSERT_EQ(400, player->y) << "tick " << tick;
+    }
+    EXPECT_EQ(300, player->x);
+    EXPECT_EQ(400, player->y);
+    EXPECT_EQ(0, MouseSeam::placeCount());
+}
 
 TEST_F(PlayerTest, WalkFramesAlternateEveryTick)
 {

@@ -175,4 +175,75 @@ TEST_F(WaveLoopTest, SlowMotionRampsDownAndBack)
     EXPECT_EQ(loop->slowLevel, 1);
 }
 
+// With fire held the last chain dies by the bullet: the rest of the frame shoots nothing more.
+TEST_F(WaveLoopTest, WonWaveFiresNoMoreOnTheRemainingTicksOfTheFrame)
+{
+    addChain(200, 100, 0);
+    holdFire(true);
+    bulletAt(204, 102);
+    int zaps = effectPlayCount(FireSample);
+    ticks(1);
+    ASSERT_EQ(loop->result, WaveWon);
+    for (int i = 0; i < 5; ++i) {
+        ticks(1);
+        EXPECT_EQ(ShotCount, 0) << "tick " << i + 2;
+        EXPECT_EQ(effectPlayCount(FireSample), zaps) << "tick " << i + 2;
+        EXPECT_FALSE(game.bullets->inFlight()) << "tick " << i + 2;
+    }
+    EXPECT_EQ(HitCount, 1);
+    EXPECT_EQ(loop->result, WaveWon);
+}
+
+TEST_F(WaveLoopTest, ExplosionKillOfTheLastChainWinsTheWave)
+{
+    PedeChain& last = addChain(40, 40, 0);
+    ASSERT_TRUE(game.field->plant(320, 160, RedToadstool));
+    bulletAt(325, 170);
+    ticks(1);
+    ASSERT_EQ(Score, 5);
+    ticks(20);  // the cloud has grown
+    ASSERT_EQ(loop->result, Playing);
+    last.x = 324;  // the last chain walks into the cloud
+    last.y = 164;
+    holdFire(true);
+    int zaps = effectPlayCount(FireSample);
+    int hits = HitCount;
+    ticks(1);
+    EXPECT_EQ(loop->result, WaveWon);
+    EXPECT_TRUE(game.swarm->isEmpty());
+    EXPECT_EQ(Score, 5 + 200);
+    EXPECT_EQ(HitCount, hits);
+    EXPECT_FALSE(HeadsOnlyBonus);
+    ticks(3);
+    EXPECT_EQ(loop->result, WaveWon);
+    EXPECT_EQ(ShotCount, 0);
+    EXPECT_EQ(effectPlayCount(FireSample), zaps);
+    EXPECT_FALSE(game.bullets->inFlight());
+}
+
+// The loop steps the chains itself; the first step of a head below y 353 clears the bonus for good.
+TEST_F(WaveLoopTest, ChainStepIntoTheDarkGreenZoneClearsTheGreenZoneBonus)
+{
+    loop->creatureCountdown = 1;
+    PedeChain& chain = addChain(200, 352, 0);
+    chain.climbSteps = 16;  // coming down a row
+    chain.headImage = HeadDown;
+    ticks(1);
+    EXPECT_EQ(chain.y, 353);
+    EXPECT_TRUE(GreenZoneBonus);
+    int period = game.swarm->stepPeriod;
+    ticks(period - 1);
+    EXPECT_EQ(chain.y, 353);
+    EXPECT_TRUE(GreenZoneBonus);
+    ticks(1);
+    EXPECT_EQ(chain.y, 354);
+    EXPECT_FALSE(GreenZoneBonus);
+    chain.y = 100;  // out of the zone again: the bonus stays lost
+    chain.climbSteps = 0;
+    ticks(3 * period);
+    EXPECT_EQ(chain.y, 100);
+    EXPECT_EQ(chain.x, 203);
+    EXPECT_FALSE(GreenZoneBonus);
+}
+
 } // namespace
