@@ -109,3 +109,35 @@ audio_nonzero_since() {
 region_max() {
     convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:int(255*maxima)]" info:
 }
+
+# Moves the pointer by (dx, dy) as a hand does: steps of 2 to 6 px along the longer axis, 20 ms apart,
+# each relative to wherever the pointer is then (the game may have put it somewhere else).
+hand_move() {
+    local dx=$1 dy=$2 sizes=(3 5 6 4 2 6 5) i=0 done=0 px=0 py=0 nx ny len total
+    local ax=${dx#-} ay=${dy#-}
+    total=$(( ax > ay ? ax : ay ))
+    while [ "$done" -lt "$total" ]; do
+        len=${sizes[$(( i % ${#sizes[@]} ))]}
+        [ $(( done + len )) -gt "$total" ] && len=$(( total - done ))
+        done=$(( done + len ))
+        nx=$(( dx * done / total ))
+        ny=$(( dy * done / total ))
+        xdotool mousemove_relative -- $(( nx - px )) $(( ny - py ))
+        px=$nx
+        py=$ny
+        i=$(( i + 1 ))
+        sleep 0.02
+    done
+}
+
+# Centre x of the shooter in a screenshot (its light blue glass, found only in the player's zone
+# rows, above the status bar); "none" when it is not there.
+shooter_x() {
+    local box w x
+    box=$(convert "$1" -crop 640x92+0+360 +repage -fill black +opaque "#5FCDE4" \
+        -fill white -opaque "#5FCDE4" -format "%@" info:)
+    w=${box%%x*}
+    x=${box#*+}
+    x=${x%%+*}
+    if [ "$w" -lt 4 ] || [ "$w" -gt 24 ]; then echo none; else echo $(( x + w / 2 )); fi
+}
