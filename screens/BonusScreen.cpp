@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "screens/HotItem.h"
+#include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
 #include "shell/TickClock.h"
@@ -79,6 +80,6 @@ void runBonusScreen(const TextFx& text)
         bonus.draw(BackBuffer, text);
         for (int n = takeTicks(); n > 0; --n) bonus.tick();
         bonus.input(fireIsDown() || key[KEY_ESC]);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        presentFrame();
     }
 }

@@ -1,6 +1,7 @@
 // MainMenu: building the menu picture, the hover and fire rules, and the frame loop.
 #include "screens/MainMenu.h"
 
+#include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/MouseSeam.h"
 #include "text/TextFx.h"
@@ -75,7 +76,7 @@ GameState runMainMenu(const TextFx& text)
         MouseSeam::read(x, y);
         result = menu.update(x, y, fireIsDown(), key[KEY_ESC]);
         menu.draw(BackBuffer, x, y);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        presentFrame();
     }
     waitForFireUp();
     return result;

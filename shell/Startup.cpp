@@ -5,6 +5,7 @@
 
 
 #include "shell/Assets.h"
+#include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
 #include "shell/SettingsFile.h"
@@ -64,7 +65,7 @@ void showOpeningCaption(GameObjects& game)
         // One caption step per 3 ms: n ticks give ceil(n / 3) steps, the rest is dropped.
         for (int n = takeTicks(); n > 0 && running; n -= 3) running = game.text->update();
         game.text->draw(BackBuffer);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        presentFrame();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "player/KaboomList.h"
 #include "player/Player.h"
 #include "screens/PauseScreen.h"
+#include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/StatusBar.h"
 #include "shell/TickClock.h"
@@ -254,7 +255,7 @@ void runLivesAnimation(GameObjects& game)
         drawGround(BackBuffer, game);
         drawStatusBar(BackBuffer, *game.player);
         game.player->drawLivesAnim(BackBuffer);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        presentFrame();
     }
     LivesShown = Lives;
 }
@@ -280,7 +281,7 @@ GameState runWave(GameObjects& game)
         if (FMUSIC_IsFinished(MainMusic)) FMUSIC_PlaySong(MainMusic);
         for (int n = takeTicks(); n > 0; --n) loop.tick();
         loop.drawFrame(BackBuffer);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        presentFrame();
     }
     loop.end();
     return loop.result;
