@@ -77,9 +77,10 @@ void runBonusScreen(const TextFx& text)
     TickCounter = 0;
     while (bonus.running) {
         rest(1);
-        bonus.draw(BackBuffer, text);
+        bool shown = frameDue();
+        if (shown) bonus.draw(BackBuffer, text);
         for (int n = takeTicks(); n > 0; --n) bonus.tick();
         bonus.input(fireIsDown() || key[KEY_ESC]);
-        presentFrame();
+        if (shown) presentFrame();
     }
 }

@@ -75,6 +75,7 @@ GameState runMainMenu(const TextFx& text)
         int x, y;
         MouseSeam::read(x, y);
         result = menu.update(x, y, fireIsDown(), key[KEY_ESC]);
+        if (!frameDue() && result == Menu) continue;
         menu.draw(BackBuffer, x, y);
         presentFrame();
     }

@@ -42,6 +42,7 @@ static void loadSharedPictures()
 void startUp(GameObjects& game)
 {
     readSettings();
+    pacePresents(get_refresh_rate());
     BarColour = makecol(200, 200, 200);
     FSOUND_Init(44100, 1024, 0);
     loadGameSounds();
@@ -61,9 +62,10 @@ void showOpeningCaption(GameObjects& game)
     TickCounter = 0;
     bool running = true;
     while (running) {
-        clear_to_color(BackBuffer, 0);
         // One caption step per 3 ms: n ticks give ceil(n / 3) steps, the rest is dropped.
         for (int n = takeTicks(); n > 0 && running; n -= 3) running = game.text->update();
+        if (!frameDue() && running) continue;
+        clear_to_color(BackBuffer, 0);
         game.text->draw(BackBuffer);
         presentFrame();
     }

@@ -55,6 +55,6 @@ void playTileTransition(BITMAP* picture)
     TickCounter = 0;
     while (!transition.done()) {
         for (int n = takeTicks(); n > 0; --n) transition.tick();
-        presentFrameOver();
+        if (frameDue() || transition.done()) presentFrameOver();
     }
 }

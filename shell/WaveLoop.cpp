@@ -252,6 +252,7 @@ void runLivesAnimation(GameObjects& game)
     bool arrived = false;
     while (!arrived) {
         for (int n = takeTicks(); n > 0; --n) arrived = game.player->updateLivesAnim() || arrived;
+        if (!frameDue() && !arrived) continue;
         drawGround(BackBuffer, game);
         drawStatusBar(BackBuffer, *game.player);
         game.player->drawLivesAnim(BackBuffer);
@@ -280,6 +281,7 @@ GameState runWave(GameObjects& game)
         }
         if (FMUSIC_IsFinished(MainMusic)) FMUSIC_PlaySong(MainMusic);
         for (int n = takeTicks(); n > 0; --n) loop.tick();
+        if (!frameDue() && loop.result == Playing) continue;
         loop.drawFrame(BackBuffer);
         presentFrame();
     }
