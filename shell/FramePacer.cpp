@@ -22,6 +22,11 @@ bool FramePacer::due()
     return true;
 }
 
+void FramePacer::waitUntilDue(const std::function<void()>& sleepBriefly)
+{
+    while (!due()) sleepBriefly();
+}
+
 int FramePacer::rateFor(int reported)
 {
     return (reported >= 24 && reported <= 360) ? reported : DefaultRate;
@@ -62,6 +67,11 @@ void pacePresents(int refreshRate)
 bool frameDue()
 {
     return SharedPacer.due();
+}
+
+void waitForFrame()
+{
+    SharedPacer.waitUntilDue([] { rest(1); });
 }
 
 void presentFrame()

@@ -20,6 +20,8 @@ public:
 
     // True when a new refresh period has begun since the last due frame; a true answer uses it up.
     bool due();
+    // Calls sleepBriefly until a frame is due (and uses that frame up).
+    void waitUntilDue(const std::function<void()>& sleepBriefly);
     std::int64_t period() const { return period_; }
 
     // The rate to pace at: the display's own, or 60 when it reports none (0) or nothing sensible.
@@ -38,6 +40,8 @@ private:
 void pacePresents(int refreshRate);
 // True when the current pass should compose and show a frame (one per refresh).
 bool frameDue();
+// Sleeps with rest(1) until the next refresh: for a loop whose every pass is a shown frame.
+void waitForFrame();
 // Puts BackBuffer on the screen in one blit.
 void presentFrame();
 // Puts BackBuffer on the screen as a sprite: where it holds the mask colour the old screen stays.

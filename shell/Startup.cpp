@@ -62,9 +62,10 @@ void showOpeningCaption(GameObjects& game)
     TickCounter = 0;
     bool running = true;
     while (running) {
-        // One caption step per 3 ms: n ticks give ceil(n / 3) steps, the rest is dropped.
+        // One frame per refresh gathers about 16 ticks; n ticks give ceil(n / 3) caption steps
+        // (the rest is dropped), so the caption steps about once per 3 ms.
+        waitForFrame();
         for (int n = takeTicks(); n > 0 && running; n -= 3) running = game.text->update();
-        if (!frameDue() && running) continue;
         clear_to_color(BackBuffer, 0);
         game.text->draw(BackBuffer);
         presentFrame();
