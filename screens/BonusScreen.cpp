@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "screens/HotItem.h"
+#include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
 #include "shell/TickClock.h"
@@ -76,9 +77,10 @@ void runBonusScreen(const TextFx& text)
     TickCounter = 0;
     while (bonus.running) {
         rest(1);
-        bonus.draw(BackBuffer, text);
+        bool shown = frameDue();
+        if (shown) bonus.draw(BackBuffer, text);
         for (int n = takeTicks(); n > 0; --n) bonus.tick();
         bonus.input(fireIsDown() || key[KEY_ESC]);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        if (shown) presentFrame();
     }
 }

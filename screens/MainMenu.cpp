@@ -1,6 +1,7 @@
 // MainMenu: building the menu picture, the hover and fire rules, and the frame loop.
 #include "screens/MainMenu.h"
 
+#include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/MouseSeam.h"
 #include "text/TextFx.h"
@@ -74,8 +75,9 @@ GameState runMainMenu(const TextFx& text)
         int x, y;
         MouseSeam::read(x, y);
         result = menu.update(x, y, fireIsDown(), key[KEY_ESC]);
+        if (!frameDue() && result == Menu) continue;
         menu.draw(BackBuffer, x, y);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        presentFrame();
     }
     waitForFireUp();
     return result;

@@ -3,6 +3,7 @@
 
 #include "player/Player.h"
 #include "screens/HotItem.h"
+#include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/MouseSeam.h"
 #include "shell/TickClock.h"
@@ -61,7 +62,7 @@ bool PauseScreen::fadeBackTick()
 GameState runPauseScreen(const TextFx& text, const Player& player)
 {
     BITMAP* picture = PauseScreen::makePicture(BackBuffer, text);
-    blit(picture, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    presentPicture(picture);
     FSOUND_SetPaused(FSOUND_ALL, true);
     FMUSIC_SetMasterVolume(PauseMusic, 0);
     FMUSIC_PlaySong(PauseMusic);

@@ -5,6 +5,7 @@
 
 
 #include "shell/Assets.h"
+#include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
 #include "shell/SettingsFile.h"
@@ -41,6 +42,7 @@ static void loadSharedPictures()
 void startUp(GameObjects& game)
 {
     readSettings();
+    pacePresents(get_refresh_rate());
     BarColour = makecol(200, 200, 200);
     FSOUND_Init(44100, 1024, 0);
     loadGameSounds();
@@ -60,11 +62,13 @@ void showOpeningCaption(GameObjects& game)
     TickCounter = 0;
     bool running = true;
     while (running) {
-        clear_to_color(BackBuffer, 0);
-        // One caption step per 3 ms: n ticks give ceil(n / 3) steps, the rest is dropped.
+        // One frame per refresh gathers about 16 ticks; n ticks give ceil(n / 3) caption steps
+        // (the rest is dropped), so the caption steps about once per 3 ms.
+        waitForFrame();
         for (int n = takeTicks(); n > 0 && running; n -= 3) running = game.text->update();
+        clear_to_color(BackBuffer, 0);
         game.text->draw(BackBuffer);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        presentFrame();
     }
 }
 

@@ -1,6 +1,7 @@
 // TileTransition: tile counters, growth steps and the reveal loop.
 #include "shell/TileTransition.h"
 
+#include "shell/FramePacer.h"
 #include "shell/Globals.h"
 #include "shell/TickClock.h"
 
@@ -54,6 +55,6 @@ void playTileTransition(BITMAP* picture)
     TickCounter = 0;
     while (!transition.done()) {
         for (int n = takeTicks(); n > 0; --n) transition.tick();
-        draw_sprite(screen, BackBuffer, 0, 0);
+        if (frameDue() || transition.done()) presentFrameOver();
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "shell/FramePacer.h"
 #include "shell/Globals.h"
 #include "shell/MouseSeam.h"
 #include "shell/TickClock.h"
@@ -30,7 +31,7 @@ void runWaveIntro(const TextFx& text)
 {
     BITMAP* picture = makeIntroPicture(text, WaveNumber);
     playTileTransition(picture);
-    blit(picture, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    presentPicture(picture);
     while (introKeyDown()) rest(1);
     TickCounter = 0;
     while (!introKeyDown() && TickCounter <= 4999) rest(1);

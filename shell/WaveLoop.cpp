@@ -12,6 +12,7 @@
 #include "player/KaboomList.h"
 #include "player/Player.h"
 #include "screens/PauseScreen.h"
+#include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/StatusBar.h"
 #include "shell/TickClock.h"
@@ -251,10 +252,11 @@ void runLivesAnimation(GameObjects& game)
     bool arrived = false;
     while (!arrived) {
         for (int n = takeTicks(); n > 0; --n) arrived = game.player->updateLivesAnim() || arrived;
+        if (!frameDue() && !arrived) continue;
         drawGround(BackBuffer, game);
         drawStatusBar(BackBuffer, *game.player);
         game.player->drawLivesAnim(BackBuffer);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        presentFrame();
     }
     LivesShown = Lives;
 }
@@ -279,8 +281,9 @@ GameState runWave(GameObjects& game)
         }
         if (FMUSIC_IsFinished(MainMusic)) FMUSIC_PlaySong(MainMusic);
         for (int n = takeTicks(); n > 0; --n) loop.tick();
+        if (!frameDue() && loop.result == Playing) continue;
         loop.drawFrame(BackBuffer);
-        blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        presentFrame();
     }
     loop.end();
     return loop.result;

@@ -1,0 +1,98 @@
+// FramePacer: the refresh-period decision, the shared pacer, the present calls and their count.
+#include "shell/FramePacer.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/Globals.h"
+
+FramePacer::FramePacer(int refreshRate, Clock clock)
+    : clock_(std::move(clock)), period_(1000000 / rateFor(refreshRate))
+{
+}
+
+bool FramePacer::due()
+{
+    std::int64_t now = clock_();
+    if (started_ && now < next_) return false;
+    // Keep the rhythm (next_ += period) unless a whole period has been missed: then start afresh.
+    next_ = (started_ && now < next_ + period_) ? next_ + period_ : now + period_;
+    started_ = true;
+    return true;
+}
+
+void FramePacer::waitUntilDue(const std::function<void()>& sleepBriefly)
+{
+    while (!due()) sleepBriefly();
+}
+
+int FramePacer::rateFor(int reported)
+{
+    return (reported >= 24 && reported <= 360) ? reported : DefaultRate;
+}
+
+std::int64_t FramePacer::steadyMicros()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+
+FramePacer SharedPacer(FramePacer::DefaultRate, FramePacer::steadyMicros);
+long ShownCount = 0;
+
+// With SCOLOPENDRA_FRAME_STATS set, a line "frames N at T ms" goes to stderr about once a
+// second of presenting, for tools/measure-frames.sh.
+void countPresent()
+{
+    ++ShownCount;
+    static const bool report = std::getenv("SCOLOPENDRA_FRAME_STATS") != nullptr;
+    if (!report) return;
+    static std::int64_t nextReport = 0;
+    std::int64_t ms = FramePacer::steadyMicros() / 1000;
+    if (ms < nextReport) return;
+    nextReport = ms + 1000;
+    std::fprintf(stderr, "frames %ld at %lld ms\n", ShownCount, static_cast<long long>(ms));
+}
+
+} // namespace
+
+void pacePresents(int refreshRate)
+{
+    SharedPacer = FramePacer(refreshRate, FramePacer::steadyMicros);
+}
+
+bool frameDue()
+{
+    return SharedPacer.due();
+}
+
+void waitForFrame()
+{
+    SharedPacer.waitUntilDue([] { rest(1); });
+}
+
+void presentFrame()
+{
+    blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    countPresent();
+}
+
+void presentFrameOver()
+{
+    draw_sprite(screen, BackBuffer, 0, 0);
+    countPresent();
+}
+
+void presentPicture(BITMAP* picture)
+{
+    blit(picture, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    countPresent();
+}
+
+long framesShown()
+{
+    return ShownCount;
+}
