@@ -64,6 +64,11 @@ bool Mixer::isPaused(int channel) const
     return valid(channel) && channels_[size_t(channel)].paused;
 }
 
+const SoundSample* Mixer::sampleOn(int channel) const
+{
+    return isPlaying(channel) ? channels_[size_t(channel)].sample : nullptr;
+}
+
 void Mixer::forget(const SoundSample* sample)
 {
     for (Channel& c : channels_) {

@@ -96,6 +96,13 @@ bool FSOUND_IsPlaying(int channel)
     return Engine->mixer().isPlaying(channel);
 }
 
+SoundSample* FSOUND_GetCurrentSample(int channel)
+{
+    if (!Engine) return nullptr;
+    auto hold = holdOutput();
+    return const_cast<SoundSample*>(Engine->mixer().sampleOn(channel));
+}
+
 bool FSOUND_SetPaused(int channel, bool paused)
 {
     if (!Engine) return false;

@@ -32,6 +32,8 @@ int FSOUND_PlaySound(int channel, SoundSample* sample);
 bool FSOUND_StopSound(int channel);
 // True while the channel is playing (paused counts as playing); false once its sample has ended.
 bool FSOUND_IsPlaying(int channel);
+// The sample a channel is playing (paused counts as playing); null when it plays nothing.
+SoundSample* FSOUND_GetCurrentSample(int channel);
 // Pauses or resumes one channel, or every channel with FSOUND_ALL, where it stands.
 bool FSOUND_SetPaused(int channel, bool paused);
 // Master volume of all effects, 0..255.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tools/makesprites/FlyerSheets.h"
 #include "tools/makesprites/Preview.h"
 #include "tools/makesprites/SheetMaker.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
         return preview.save(argv[2]) ? 0 : 1;
     }
     SheetMaker maker(argv[1]);
-    return maker.makeAll() ? 0 : 1;
+    FlyerSheets flyers(argv[1]);
+    return maker.makeAll() && flyers.makeAll() ? 0 : 1;
 }
 END_OF_MAIN()
