@@ -52,9 +52,10 @@ Wasp::Wasp()
         rows[r] = cutFrames(sheet, 0, FrameSize * r, FrameSize, FrameSize, FrameSize, FramesPerRow);
     if (sheet) destroy_bitmap(sheet);
     buildLoop();
+    // The buzz loops in the mixer, so it runs on without a gap while the wasp flies.
     if (soundRunning()) {
-        buzzNormal = loadEffect("waspBuzzNormal.wav");
-        buzzSlow = loadEffect("waspBuzzSlow.wav");
+        buzzNormal = loadEffect("waspBuzzNormal.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
+        buzzSlow = loadEffect("waspBuzzSlow.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
     }
     buzz = buzzNormal;
 }
@@ -125,7 +126,7 @@ void Wasp::update(int playerX, int playerY)
     }
     countdown = StepTicks;
     step(playerX);
-    // The samples do not loop by themselves: the buzz is started again as soon as it has ended.
+    // A buzz that is not sounding (stopped, or cut by another sound) starts again.
     if (active && !FSOUND_IsPlaying(buzzChannel)) playBuzz();
 }
 

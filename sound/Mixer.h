@@ -1,5 +1,5 @@
-// Mixer: the numbered effect channels; each plays one sample once, and the mix of all of them is
-// added into a stereo buffer at the master volume.
+// Mixer: the numbered effect channels; each plays one sample once (or, for a looping sample, until
+// stopped), and the mix of all of them is added into a stereo buffer at the master volume.
 #pragma once
 
 #include <cstddef>

@@ -62,6 +62,7 @@ SoundSample* FSOUND_Sample_Load(int index, const char* file, unsigned mode, int 
     if (!Engine) return nullptr;
     SoundSample* sample = WavLoader::load(file, Engine->rate());
     if (!sample) return nullptr;
+    sample->loops = (mode & FSOUND_LOOP_NORMAL) != 0;
     auto hold = holdOutput();
     Engine->keep(sample);
     return sample;

@@ -13,6 +13,7 @@
 #include "player/BulletList.h"
 #include "player/Player.h"
 #include "sound/SoundLib.h"
+#include "sound/SoundSample.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -277,14 +278,18 @@ TEST_F(WaspTest, DuringTheWaitItCannotBeShotAndTouchesNoOne)
     EXPECT_TRUE(wasp->touchesPlayer(*player));
 }
 
-TEST_F(WaspTest, TheBuzzStartsWithTheHeightAndStartsAgainWhenTheSampleHasEnded)
+TEST_F(WaspTest, TheBuzzLoopsStartsWithTheHeightAndStartsAgainWhenCut)
 {
+    ASSERT_NE(wasp->buzzNormal, nullptr);
+    ASSERT_NE(wasp->buzzSlow, nullptr);
+    EXPECT_TRUE(wasp->buzzNormal->loops);  // no gap each time the sample comes round
+    EXPECT_TRUE(wasp->buzzSlow->loops);
     enterAndWait();
     EXPECT_EQ(wasp->buzzChannel, -1);
     wasp->update(playerX, playerY);
     EXPECT_EQ(sounding(), wasp->buzzNormal);
     int channel = wasp->buzzChannel;
-    FSOUND_StopSound(channel);  // as if the sample had played to its end
+    FSOUND_StopSound(channel);  // as if something had cut it
     step();
     EXPECT_EQ(sounding(), wasp->buzzNormal);
     EXPECT_EQ(wasp->buzzChannel, channel);  // always the same channel
