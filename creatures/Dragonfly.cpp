@@ -1,45 +1,180 @@
-// Dragonfly: placeholder until the creature lands; inactive in every wave.
+// Dragonfly: the entry wait, the diagonal flight with its bounces and planting, the kills and the
+// cast animation.
 #include "creatures/Dragonfly.h"
+
+#include <cstdlib>
 
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
 #include "player/Player.h"
+#include "shell/Assets.h"
+#include "shell/Globals.h"
 
-Dragonfly::Dragonfly() {}
+namespace {
 
-Dragonfly::~Dragonfly() {}
+const int StepDelay = 5;
+const int FirstStepDelay = 10;
+const int EntryY = -16;
+const int TurnChances = 100;
+const int PlantChances = 200;
+const int CastRow = 0;
+const int CastFirstChange = 60;
+const int CastChange = 30;
 
-void Dragonfly::startWave(int, int)
+} // namespace
+
+Dragonfly::Dragonfly()
 {
+    BITMAP* sheet = Assets::loadSheet("dragonfly.pcx", FrameSize * FramesPerRow, FrameSize * RowCount);
+    for (int r = 0; r < RowCount; ++r)
+        rows[r] = cutFrames(sheet, 0, FrameSize * r, FrameSize, FrameSize, FrameSize, FramesPerRow);
+    if (sheet) destroy_bitmap(sheet);
+    enter(0, 0);
 }
 
-void Dragonfly::update(MushroomField&)
+Dragonfly::~Dragonfly()
 {
+    for (std::vector<SpriteFrame>& row : rows) destroyFrames(row);
 }
 
-void Dragonfly::draw(BITMAP*)
+int Dragonfly::rowFor(int dx, int dy)
 {
+    if (dy > 0) return dx > 0 ? 1 : 3;
+    return dx < 0 ? 5 : 7;
 }
 
-bool Dragonfly::touchesPlayer(Player&)
+void Dragonfly::startWave(int poisonCount, int wave)
 {
-    return false;
+    enter(poisonCount, wave);
 }
 
-int Dragonfly::shotPoints(BulletList&)
+void Dragonfly::enter(int poisonCount, int wave)
 {
-    return 0;
+    if (wave <= 2) {
+        active = false;
+        return;
+    }
+    entryWave = wave;
+    entryWait = 1000 + rand() % 1000;
+    poisonLeft = poisonCount;
+    plantedThisPass = false;
+    active = poisonCount != 0;
+    y = EntryY;
+    x = 352 + 16 * (rand() % 16);
+    dy = 1;
+    countdown = FirstStepDelay;
+    dx = rand() % 2 != 0 ? -1 : 1;
+    currentRow = rowFor(dx, dy);
+    currentFrame = 0;
 }
 
-int Dragonfly::explosionPoints(MushroomField&)
+void Dragonfly::update(MushroomField& field)
 {
-    return 0;
+    if (!active) return;
+    if (entryWait != 0) {
+        --entryWait;
+        return;
+    }
+    if (countdown - 1 != 0) {
+        --countdown;
+        return;
+    }
+    countdown = StepDelay;
+    step(field);
+}
+
+void Dragonfly::step(MushroomField& field)
+{
+    currentFrame = (currentFrame + 1) % FramesPerRow;
+    bool turned = steer();
+    x += dx;
+    y += dy;
+    tryPlanting(field);
+    if (y < EntryY) {
+        enter(poisonLeft, entryWave);
+        return;
+    }
+    if (turned) {
+        currentRow = rowFor(dx, dy);
+        currentFrame = 0;
+    }
+}
+
+bool Dragonfly::steer()
+{
+    bool turned = false;
+    if (rand() % TurnChances == 0) {
+        dx = -dx;
+        turned = true;
+    }
+    // A random turn into an edge is undone by the edge itself.
+    if (x + dx < 0 || x + dx > screenW() - 16) {
+        dx = -dx;
+        turned = !turned;
+    }
+    if (y + dy > screenH() - 112) {
+        dy = -dy;
+        turned = true;
+    }
+    return turned;
+}
+
+void Dragonfly::tryPlanting(MushroomField& field)
+{
+    bool lucky = rand() % PlantChances == 0;  // drawn on every step
+    if (!lucky || poisonLeft <= 0 || plantedThisPass || y <= screenH() / 2) return;
+    if (!field.plant(x, y, RedToadstool)) return;
+    --poisonLeft;
+    plantedThisPass = true;
+}
+
+void Dragonfly::draw(BITMAP* bmp)
+{
+    if (hittable()) draw_sprite(bmp, frame().image, x, y);
+}
+
+bool Dragonfly::touchesPlayer(Player& player)
+{
+    return active && player.hitBy(*frame().mask, x, y);
+}
+
+int Dragonfly::kill()
+{
+    killX = x;
+    killY = y;
+    enter(poisonLeft, entryWave);
+    return KillPoints;
+}
+
+int Dragonfly::shotPoints(BulletList& bullets)
+{
+    if (!hittable() || !bullets.hit(*frame().mask, x, y)) return 0;
+    return kill();
+}
+
+int Dragonfly::explosionPoints(MushroomField& field)
+{
+    if (!hittable() || !field.touchesExplosion(*frame().mask, x, y)) return 0;
+    return kill();
 }
 
 void Dragonfly::placeInCast()
 {
+    x = 420;
+    y = 210;
+    countdown = CastFirstChange;
+    currentRow = CastRow;
+    currentFrame = 0;
+    entryWait = 0;
+    active = true;
 }
 
 void Dragonfly::animate()
 {
+    if (countdown - 1 > 0) {
+        --countdown;
+        return;
+    }
+    countdown = CastChange;
+    currentFrame = (currentFrame + 1) % FramesPerRow;
 }

@@ -4,12 +4,21 @@
 
 #include <allegro.h>
 
+#include <vector>
+
+#include "player/SpriteFrame.h"
+
 class BulletList;
 class MushroomField;
 class Player;
 
 class Dragonfly {
 public:
+    static constexpr int FrameSize = 32;
+    static constexpr int RowCount = 8;
+    static constexpr int FramesPerRow = 2;
+    static constexpr int KillPoints = 500;
+
     // Loads dragonfly.pcx and cuts its frames; inactive.
     Dragonfly();
     ~Dragonfly();
@@ -27,9 +36,34 @@ public:
     void placeInCast();
     void animate();
 
+    // The sheet row that faces the diagonal (dx, dy).
+    static int rowFor(int dx, int dy);
+
+    std::vector<SpriteFrame> rows[RowCount];
+    int currentRow = 0;
+    int currentFrame = 0;
     int x = 0;
     int y = 0;
+    int dx = 1;
+    int dy = 1;
+    int countdown = 0;
+    int entryWait = 0;
+    int poisonLeft = 0;
+    bool plantedThisPass = false;
+    int entryWave = 0;
+    bool active = false;
     int killX = 0;
     int killY = 0;
-    bool active = false;
+
+private:
+    // A new flight: a wait, then in at the top of the right half; inactive with nothing left to plant.
+    void enter(int poisonCount, int wave);
+    void step(MushroomField& field);
+    // Turns at random, off the side edges and at the bottom of its flight; true when it turned.
+    bool steer();
+    void tryPlanting(MushroomField& field);
+    // A kill: the place for the score, then a new flight with the same toadstools left.
+    int kill();
+    bool hittable() const { return active && entryWait == 0; }
+    const SpriteFrame& frame() const { return rows[currentRow][currentFrame]; }
 };

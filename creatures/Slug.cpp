@@ -1,40 +1,107 @@
-// Slug: placeholder until the creature lands; inactive in every wave.
+// Slug: the entry wait, the crawl from the left edge to the right one, the kill tests and the cast
+// animation.
 #include "creatures/Slug.h"
+
+#include <cstdlib>
 
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
-#include "player/Player.h"
+#include "shell/Assets.h"
+#include "shell/Globals.h"
 
-Slug::Slug() {}
+namespace {
 
-Slug::~Slug() {}
+const int FirstStepDelay = 10;
+const int StepDelay = 50;
+const int StepPixels = 2;
+const int CastCountdown = 60;
 
-void Slug::startWave(int)
+} // namespace
+
+Slug::Slug()
 {
+    BITMAP* sheet = Assets::loadSheet("slug.pcx", FrameSize * FrameCount, FrameSize);
+    frames = cutFrames(sheet, 0, 0, FrameSize, FrameSize, FrameSize, FrameCount);
+    if (sheet) destroy_bitmap(sheet);
+}
+
+Slug::~Slug()
+{
+    destroyFrames(frames);
+}
+
+void Slug::startWave(int wave)
+{
+    enter(wave);
+}
+
+void Slug::enter(int wave)
+{
+    if (wave <= 4) {
+        active = false;
+        return;
+    }
+    entryWave = wave;
+    currentFrame = 0;
+    countdown = FirstStepDelay;
+    active = true;
+    x = -FrameSize;
+    entryWait = 1000 + rand() % 1000;
+    y = 32 + 16 * (rand() % 10);
 }
 
 void Slug::update()
 {
+    if (!active) return;
+    if (entryWait != 0) {
+        --entryWait;
+        return;
+    }
+    if (countdown - 1 != 0) {
+        --countdown;
+        return;
+    }
+    countdown = StepDelay;
+    currentFrame = (currentFrame + 1) % FrameCount;
+    x += StepPixels;
+    if (x > screenW()) enter(entryWave);
 }
 
-void Slug::draw(BITMAP*)
+void Slug::draw(BITMAP* bmp)
 {
+    if (hittable()) draw_sprite(bmp, frame().image, x, y);
 }
 
-bool Slug::shotHit(BulletList&)
+bool Slug::shotHit(BulletList& bullets)
 {
-    return false;
+    if (!hittable() || !bullets.hit(*frame().mask, x, y)) return false;
+    active = false;
+    return true;
 }
 
-bool Slug::explosionHit(MushroomField&)
+bool Slug::explosionHit(MushroomField& field)
 {
-    return false;
+    if (!hittable() || !field.touchesExplosion(*frame().mask, x, y)) return false;
+    active = false;
+    return true;
 }
 
 void Slug::placeInCast()
 {
+    x = 145;
+    y = 210;
+    countdown = CastCountdown;
+    currentFrame = 0;
+    entryWait = 0;
+    active = true;
 }
 
 void Slug::animate()
 {
+    if (countdown - 1 > 0) {
+        --countdown;
+        return;
+    }
+    countdown = CastCountdown;
+    currentFrame = (currentFrame + 1) % FrameCount;
 }

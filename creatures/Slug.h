@@ -3,12 +3,18 @@
 
 #include <allegro.h>
 
+#include <vector>
+
+#include "player/SpriteFrame.h"
+
 class BulletList;
 class MushroomField;
-class Player;
 
 class Slug {
 public:
+    static constexpr int FrameSize = 32;
+    static constexpr int FrameCount = 9;
+
     // Loads slug.pcx and cuts its frames; inactive.
     Slug();
     ~Slug();
@@ -26,7 +32,19 @@ public:
     void placeInCast();
     void animate();
 
+    std::vector<SpriteFrame> frames;
+    int currentFrame = 0;
     int x = 0;
     int y = 0;
+    int countdown = 0;
+    int entryWait = 0;
+    int entryWave = 0;
     bool active = false;
+
+private:
+    // A new crossing: a wait, then from off the left edge along one of the upper rows.
+    void enter(int wave);
+    // In play and visible: the kill tests may hit it.
+    bool hittable() const { return active && entryWait == 0; }
+    const SpriteFrame& frame() const { return frames[currentFrame]; }
 };

@@ -1,49 +1,113 @@
-// Spider: placeholder until the creature lands; inactive in every wave.
+// Spider: the wait above the top edge, the walk down with its planting, the depth points and the
+// cast animation.
 #include "creatures/Spider.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
 #include "player/Player.h"
+#include "shell/Assets.h"
+#include "shell/Globals.h"
 
-Spider::Spider() {}
+namespace {
 
-Spider::~Spider() {}
+const int StepPixels = 2;
+const int PlantChances = 30;   // 2 in 30 per step
+const int CastCountdown = 60;
 
-void Spider::startWave(int)
+} // namespace
+
+Spider::Spider()
 {
+    BITMAP* sheet = Assets::loadSheet("spider.pcx", FrameW * FrameCount, FrameH);
+    frames = cutFrames(sheet, 0, 0, FrameW, FrameW, FrameH, FrameCount);
+    if (sheet) destroy_bitmap(sheet);
+}
+
+Spider::~Spider()
+{
+    destroyFrames(frames);
+}
+
+void Spider::startWave(int wave)
+{
+    if (wave < 2) {
+        active = false;
+        return;
+    }
+    stepDelay = 20 - std::min(wave - 1, 4);
+    currentFrame = 0;
+    respawn();
 }
 
 void Spider::respawn()
 {
+    const int columns = (screenW() - 16) / 16 - 1;
+    x = 16 * (rand() % columns) - 8;
+    y = WaitY;
+    active = true;
+    countdown = 1000 + rand() % 10000;
 }
 
-void Spider::update(MushroomField&)
+void Spider::update(MushroomField& field)
 {
+    if (!active) return;
+    if (countdown - 1 > 0) {
+        --countdown;
+        return;
+    }
+    currentFrame = (currentFrame + 1) % FrameCount;
+    countdown = stepDelay;
+    y += StepPixels;
+    if (y > screenH()) respawn();
+    int r = rand() % PlantChances;
+    if (r < 2 && y < screenH() - 112) field.plant(x + 8, y, Mushroom);
 }
 
-void Spider::draw(BITMAP*)
+void Spider::draw(BITMAP* bmp)
 {
+    if (active) draw_sprite(bmp, frame().image, x, y);
 }
 
-bool Spider::touchesPlayer(Player&)
+bool Spider::touchesPlayer(Player& player)
 {
-    return false;
+    return active && player.hitBy(*frame().mask, x, y);
 }
 
-int Spider::shotPoints(BulletList&)
+int Spider::depthPoints(int y)
 {
-    return 0;
+    return 150 * (y / 96);
 }
 
-int Spider::explosionPoints(MushroomField&)
+int Spider::shotPoints(BulletList& bullets)
 {
-    return 0;
+    if (!active || !bullets.hit(*frame().mask, x, y)) return 0;
+    return depthPoints(y);
+}
+
+int Spider::explosionPoints(MushroomField& field)
+{
+    if (!active || !field.touchesExplosion(*frame().mask, x, y)) return 0;
+    return depthPoints(y);
 }
 
 void Spider::placeInCast()
 {
+    x = 440;
+    y = 100;
+    countdown = CastCountdown;
+    currentFrame = FrameCount - 1;
+    active = true;
 }
 
 void Spider::animate()
 {
+    if (countdown - 1 > 0) {
+        --countdown;
+        return;
+    }
+    countdown = CastCountdown;
+    currentFrame = (currentFrame + FrameCount - 1) % FrameCount;
 }

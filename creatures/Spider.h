@@ -4,12 +4,21 @@
 
 #include <allegro.h>
 
+#include <vector>
+
+#include "player/SpriteFrame.h"
+
 class BulletList;
 class MushroomField;
 class Player;
 
 class Spider {
 public:
+    static constexpr int FrameW = 32;
+    static constexpr int FrameH = 24;
+    static constexpr int FrameCount = 8;
+    static constexpr int WaitY = -52;  // where it waits, wholly above the top edge
+
     // Loads spider.pcx and cuts its frames; inactive.
     Spider();
     ~Spider();
@@ -31,7 +40,17 @@ public:
     void placeInCast();
     void animate();
 
+    // Points for a kill with the sprite's top edge at y: 150 per full 96 pixels down.
+    static int depthPoints(int y);
+
+    std::vector<SpriteFrame> frames;
+    int currentFrame = 0;
     int x = 0;
     int y = 0;
+    int countdown = 0;
+    int stepDelay = 20;
     bool active = false;
+
+private:
+    const SpriteFrame& frame() const { return frames[currentFrame]; }
 };

@@ -151,25 +151,38 @@ void WaveLoop::scoreSlug()
     startSlowMotion();
 }
 
+namespace {
+
+// Points of a creature's kill tests: the shot first (it may use up the bullet or move the
+// creature), then twice the explosion's; the order of the two calls is fixed on purpose.
+template <class Creature>
+int killPoints(Creature& creature, BulletList& bullets, MushroomField& field)
+{
+    int p = creature.shotPoints(bullets);
+    return p + 2 * creature.explosionPoints(field);
+}
+
+} // namespace
+
 // Spider, butterfly, wasp and dragonfly: a shot scores its points, an explosion twice them.
 void WaveLoop::scoreCreatures()
 {
     BulletList& bullets = *game_.bullets;
     MushroomField& field = *game_.field;
     Spider& spider = *game_.spider;
-    int p = spider.shotPoints(bullets) + 2 * spider.explosionPoints(field);
+    int p = killPoints(spider, bullets, field);
     if (p > 0) {
         scoreCreature(p, spider.x, spider.y, 4);
         spider.respawn();
     }
     Butterfly& butterfly = *game_.butterfly;
-    p = butterfly.shotPoints(bullets) + 2 * butterfly.explosionPoints(field);
+    p = killPoints(butterfly, bullets, field);
     if (p != 0) scoreCreature(p, butterfly.killX, butterfly.killY, -4);
     Wasp& wasp = *game_.wasp;
-    p = wasp.shotPoints(bullets) + 2 * wasp.explosionPoints(field);
+    p = killPoints(wasp, bullets, field);
     if (p != 0) scoreCreature(p, wasp.killX, wasp.killY, 12);
     Dragonfly& dragonfly = *game_.dragonfly;
-    p = dragonfly.shotPoints(bullets) + 2 * dragonfly.explosionPoints(field);
+    p = killPoints(dragonfly, bullets, field);
     if (p != 0) scoreCreature(p, dragonfly.killX, dragonfly.killY, -4);
 }
 

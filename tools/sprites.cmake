@@ -1,5 +1,5 @@
-# Sprite sheets of the field, the centipedes, the player, the bullet and the explosions, drawn as
-# text grids in data/sprites and composed by makesprites.
+# Sprite sheets of the field, the centipedes, the player, the bullet, the explosions and the
+# creatures, drawn as text grids in data/sprites and composed by makesprites.
 file(GLOB makesprites_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/makesprites/*.cpp)
 scolo_tool(makesprites SOURCES ${makesprites_src} LIBS PkgConfig::ALLEGRO)
 
@@ -7,7 +7,7 @@ file(GLOB sprite_grids CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/sprites/*.txt)
 scolo_asset(
   OUTPUTS mushroom.pcx stone.pcx deadly.pcx mushKaboom.pcx poisonKaboom.pcx deadlykaboom.pcx
           pedeHead.pcx pedeBody.pcx player.pcx playerkaboom.pcx bullet.pcx enemyKaboom.pcx
-          wasp.pcx butterfly.pcx
+          spider.pcx slug.pcx dragonfly.pcx wasp.pcx butterfly.pcx
   COMMAND makesprites ${CMAKE_SOURCE_DIR}/data/sprites
   DEPENDS makesprites ${sprite_grids})
 

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "tools/makesprites/FlyerSheets.h"
+#include "tools/makesprites/FrameRows.h"
 #include "tools/makesprites/Preview.h"
 #include "tools/makesprites/SheetMaker.h"
 
@@ -28,7 +30,14 @@ int main(int argc, char** argv)
         return preview.save(argv[2]) ? 0 : 1;
     }
     SheetMaker maker(argv[1]);
-    FlyerSheets flyers(argv[1]);
-    return maker.makeAll() && flyers.makeAll() ? 0 : 1;
+    if (!maker.makeAll()) return 1;
+    const std::string dir = argv[1];
+    // The creatures: each sheet is whole frames drawn in its own book.
+    if (!FrameRows::make(dir + "/spider.txt", "spider.pcx", "spider", 8, 1, 32, 24)) return 1;
+    if (!FrameRows::make(dir + "/slug.txt", "slug.pcx", "slug", 9, 1, 32, 32)) return 1;
+    if (!FrameRows::make(dir + "/dragonfly.txt", "dragonfly.pcx", "dragonfly", 2, 8, 32, 32)) return 1;
+    // The wasp and the butterfly: drawn once, turned to every direction they fly in.
+    FlyerSheets flyers(dir);
+    return flyers.makeAll() ? 0 : 1;
 }
 END_OF_MAIN()
