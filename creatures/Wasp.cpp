@@ -1,57 +1,246 @@
-// Wasp: placeholder until the creature lands; inactive in every wave.
+// Wasp: entry, level flight, the one loop per flight, kills and the looping buzz.
 #include "creatures/Wasp.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
 #include "player/Player.h"
+#include "shell/Assets.h"
+#include "shell/GameSounds.h"
+#include "shell/Globals.h"
 
-Wasp::Wasp() {}
+namespace {
 
-Wasp::~Wasp() {}
+const int StepTicks = 8;       // ticks between two steps of the flight
+const int LowestFlight = 440;  // the wasp never flies lower than this
+const int LoopRadius = 100;
 
-void Wasp::startWave(int)
+// a / b rounded towards minus infinity.
+long floorDiv(long a, long b)
 {
+    long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-void Wasp::update(int, int)
+// The loop's frame rows: 32 points per row, starting 16 points early, so each row is centred on
+// the direction it shows; the last 16 points keep the first frame of the level row.
+void loopFrame(int point, int& row, int& frame)
 {
+    if (point >= 240) {
+        row = Wasp::LevelRow;
+        frame = 0;
+        return;
+    }
+    row = (Wasp::LevelRow + (point + 16) / 32) % Wasp::Rows;
+    frame = point % Wasp::FramesPerRow;
 }
 
-void Wasp::draw(BITMAP*)
+// Without a running sound library (tools, benchmarks) the wasp stays silent.
+bool soundRunning()
 {
+    return FSOUND_GetOutputName()[0] != '\0';
 }
 
-bool Wasp::touchesPlayer(Player&)
+} // namespace
+
+Wasp::Wasp()
 {
-    return false;
+    BITMAP* sheet = Assets::loadSheet("wasp.pcx", FrameSize * FramesPerRow, FrameSize * Rows);
+    for (int r = 0; r < Rows; ++r)
+        rows[r] = cutFrames(sheet, 0, FrameSize * r, FrameSize, FrameSize, FrameSize, FramesPerRow);
+    if (sheet) destroy_bitmap(sheet);
+    buildLoop();
+    // The buzz loops in the mixer, so it runs on without a gap while the wasp flies.
+    if (soundRunning()) {
+        buzzNormal = loadEffect("waspBuzzNormal.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
+        buzzSlow = loadEffect("waspBuzzSlow.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
+    }
+    buzz = buzzNormal;
 }
 
-int Wasp::shotPoints(BulletList&)
+Wasp::~Wasp()
 {
-    return 0;
+    for (std::vector<SpriteFrame>& r : rows) destroyFrames(r);
 }
 
-int Wasp::explosionPoints(MushroomField&)
+// A circle of radius 100 from Allegro's fixed-point cosine table, from its bottom point round to
+// the left, up, over the top and down again: clockwise on the screen.
+void Wasp::buildLoop()
 {
-    return 0;
+    loop.clear();
+    loop.reserve(LoopLength);
+    for (int i = 0; i < LoopLength; ++i) {
+        LoopPoint p;
+        long sine = _cos_tbl[(2 * i - 128 + 512) % 512];
+        long cosine = _cos_tbl[(2 * i) % 512];
+        p.dx = static_cast<int>(floorDiv(-LoopRadius * sine + 32768, 65536));
+        p.dy = static_cast<int>(floorDiv(LoopRadius * cosine + 32768, 65536));
+        loopFrame(i, p.row, p.frame);
+        loop.push_back(p);
+    }
+}
+
+void Wasp::startWave(int wave)
+{
+    enter(wave);
+}
+
+void Wasp::enter(int wave)
+{
+    if (wave <= 8) {
+        active = false;
+        return;
+    }
+    entryWave = wave;
+    entries += 1;
+    int e = std::min(entries + wave - 8, 4);
+    int v = 10;
+    for (int i = 1; i < e; ++i) v *= 10;
+    active = true;
+    looping = false;
+    entryWait = std::rand() % v + v / 10;
+    loopPos = 0;
+    x = screenW() + 112;
+    y = -1;
+    countdown = 10;
+    row = LevelRow;
+    frame = 0;
+}
+
+void Wasp::update(int playerX, int playerY)
+{
+    if (!active) return;
+    if (entryWait != 0) {
+        --entryWait;
+        return;
+    }
+    if (y == -1) {
+        y = std::min(playerY, LowestFlight);
+        playBuzz();
+    }
+    if (countdown - 1 != 0) {
+        --countdown;
+        return;
+    }
+    countdown = StepTicks;
+    step(playerX);
+    // A buzz that is not sounding (stopped, or cut by another sound) starts again.
+    if (active && !FSOUND_IsPlaying(buzzChannel)) playBuzz();
+}
+
+void Wasp::step(int playerX)
+{
+    if (!looping && x < playerX && loopPos != LoopLength) {
+        looping = true;
+        loopOriginX = x;
+        loopOriginY = y - LoopRadius;
+    }
+    if (looping)
+        loopStep();
+    else
+        levelStep();
+}
+
+void Wasp::levelStep()
+{
+    row = LevelRow;
+    frame = (frame + 1) % FramesPerRow;
+    x -= 2;
+    if (x < -32) {
+        active = false;
+        FSOUND_StopSound(buzzChannel);
+    }
+}
+
+void Wasp::loopStep()
+{
+    const LoopPoint& p = loop[loopPos];
+    x = loopOriginX + p.dx;
+    y = loopOriginY + p.dy;
+    row = p.row;
+    frame = p.frame;
+    if (++loopPos == LoopLength) looping = false;
+}
+
+void Wasp::playBuzz()
+{
+    buzzChannel = FSOUND_PlaySound(buzzChannel, buzz);
+}
+
+void Wasp::draw(BITMAP* bmp)
+{
+    if (canBeHit()) draw_sprite(bmp, currentFrame().image, x, y);
+}
+
+bool Wasp::touchesPlayer(Player& player)
+{
+    return active && player.hitBy(*currentFrame().mask, x, y);
+}
+
+int Wasp::shotPoints(BulletList& bullets)
+{
+    if (!canBeHit() || !bullets.hit(*currentFrame().mask, x, y)) return 0;
+    return kill();
+}
+
+int Wasp::explosionPoints(MushroomField& field)
+{
+    if (!canBeHit() || !field.touchesExplosion(*currentFrame().mask, x, y)) return 0;
+    return kill();
+}
+
+int Wasp::kill()
+{
+    killX = x;
+    killY = y;
+    FSOUND_StopSound(buzzChannel);
+    enter(entryWave);
+    return Points;
 }
 
 void Wasp::stopBuzz()
 {
+    FSOUND_StopSound(buzzChannel);
 }
 
 void Wasp::useSlowBuzz()
 {
+    switchBuzz(buzzSlow);
 }
 
 void Wasp::useNormalBuzz()
 {
+    switchBuzz(buzzNormal);
+}
+
+// The next start uses the sample; a buzz that is sounding changes at once.
+void Wasp::switchBuzz(SoundSample* sample)
+{
+    buzz = sample;
+    if (!FSOUND_IsPlaying(buzzChannel)) return;
+    FSOUND_StopSound(buzzChannel);
+    playBuzz();
 }
 
 void Wasp::placeInCast()
 {
+    x = 156;
+    y = 284;
+    countdown = 60;
+    row = CastRow;
+    frame = 0;
+    entryWait = 0;
+    active = true;
 }
 
 void Wasp::animate()
 {
+    if (countdown - 1 > 0) {
+        --countdown;
+        return;
+    }
+    countdown = 60;
+    frame = (frame + 1) % FramesPerRow;
 }

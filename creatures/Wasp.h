@@ -3,36 +3,90 @@
 #pragma once
 
 #include <allegro.h>
+#include <vector>
+
+#include "player/SpriteFrame.h"
 
 class BulletList;
 class MushroomField;
 class Player;
+struct SoundSample;
 
 class Wasp {
 public:
+    static constexpr int Rows = 8;          // wasp.pcx: eight rows, one per direction of the loop
+    static constexpr int FramesPerRow = 8;
+    static constexpr int FrameSize = 48;
+    static constexpr int LoopLength = 256;  // points of the loop path
+    static constexpr int LevelRow = 2;      // flying left
+    static constexpr int CastRow = 6;
+    static constexpr int Points = 500;
+
+    // One point of the loop: offset from the loop's origin and the frame shown there.
+    struct LoopPoint {
+        int dx;
+        int dy;
+        int row;
+        int frame;
+    };
+
     // Loads wasp.pcx, cuts its frames, builds the loop path and loads both buzz samples; inactive.
     Wasp();
     ~Wasp();
     Wasp(const Wasp&) = delete;
     Wasp& operator=(const Wasp&) = delete;
 
+    // Entry for a wave: from wave 9 on, a wait, then the flight from beyond the right edge.
     void startWave(int wave);
     // One creature tick: wait, fly, loop, keep the buzz going.
     void update(int playerX, int playerY);
     void draw(BITMAP* bmp);
     bool touchesPlayer(Player& player);
+    // A kill by the bullet or an explosion: 500, the kill place in killX/killY, the next entry.
     int shotPoints(BulletList& bullets);
     int explosionPoints(MushroomField& field);
     // The buzz: stopped when the wave ends; slow or normal as the slow motion steps.
     void stopBuzz();
     void useSlowBuzz();
     void useNormalBuzz();
+    // About screen: still at the cast place, wings beating every 60 ticks; silent.
     void placeInCast();
     void animate();
 
+    const SpriteFrame& currentFrame() const { return rows[row][frame]; }
+    const std::vector<LoopPoint>& loopPath() const { return loop; }
+
     int x = 0;
-    int y = 0;
+    int y = 0;             // -1: the flight height is not chosen yet
+    int row = LevelRow;    // current frame: its row and place in the row
+    int frame = 0;
+    int countdown = 0;
+    int entryWait = 0;
+    int entries = -1;      // entries so far minus one, kept across games
+    int entryWave = 0;
+    int loopPos = 0;       // next point of the loop; LoopLength once it has been flown
+    bool looping = false;
+    int loopOriginX = 0;
+    int loopOriginY = 0;
+    SoundSample* buzzNormal = nullptr;
+    SoundSample* buzzSlow = nullptr;
+    SoundSample* buzz = nullptr;
+    int buzzChannel = -1;
     int killX = 0;
     int killY = 0;
     bool active = false;
+
+private:
+    void buildLoop();
+    void enter(int wave);
+    void step(int playerX);
+    void levelStep();
+    void loopStep();
+    void playBuzz();
+    void switchBuzz(SoundSample* sample);
+    int kill();
+    bool canBeHit() const { return active && entryWait == 0; }
+
+    std::vector<SpriteFrame> rows[Rows];
+    std::vector<LoopPoint> loop;
 };

@@ -36,9 +36,9 @@ SongModule* loadSong(const char* file)
 
 } // namespace
 
-SoundSample* loadEffect(const char* file)
+SoundSample* loadEffect(const char* file, unsigned mode)
 {
-    SoundSample* sample = FSOUND_Sample_Load(FSOUND_FREE, file, FSOUND_16BIT_MONO_SIGNED, 0, 0);
+    SoundSample* sample = FSOUND_Sample_Load(FSOUND_FREE, file, mode, 0, 0);
     if (!sample) Assets::fail(std::string("cannot load the sound ") + file + " (missing or not a valid WAV file)");
     return sample;
 }

@@ -22,8 +22,8 @@ extern int PlayerExplodeChannel;
 
 // Loads the songs and samples in start-up order; a missing or broken file ends the program with its name.
 void loadGameSounds();
-// A sample loaded like the game's effects, or the program ends naming the file.
-SoundSample* loadEffect(const char* file);
+// A sample loaded like the game's effects (mode: FSOUND_ flags), or the program ends naming the file.
+SoundSample* loadEffect(const char* file, unsigned mode = FSOUND_16BIT_MONO_SIGNED);
 // Plays an effect on the channel remembered for its kind, so a new sound of a kind cuts the last one.
 void playEffect(SoundSample* sample, int& channel);
 // Counts playEffect calls per sample, for tests of what the game plays.

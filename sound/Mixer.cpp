@@ -64,6 +64,11 @@ bool Mixer::isPaused(int channel) const
     return valid(channel) && channels_[size_t(channel)].paused;
 }
 
+const SoundSample* Mixer::sampleOn(int channel) const
+{
+    return isPlaying(channel) ? channels_[size_t(channel)].sample : nullptr;
+}
+
 void Mixer::forget(const SoundSample* sample)
 {
     for (Channel& c : channels_) {
@@ -92,18 +97,27 @@ void Mixer::mixInto(int32_t* acc, int frames)
 void Mixer::mixChannel(Channel& channel, int32_t* acc, int frames)
 {
     const std::vector<int16_t>& data = channel.sample->frames;
-    size_t left = data.size() - std::min(channel.position, data.size());
-    size_t count = std::min(left, size_t(frames));
-    const int16_t* src = data.data() + channel.position;
-    if (volume_ > 0) {
-        for (size_t i = 0; i < count; ++i) {
-            int32_t v = int32_t(src[i]) * volume_ / 255;
-            acc[2 * i] += v;
-            acc[2 * i + 1] += v;
+    size_t done = 0;
+    while (channel.sample && done < size_t(frames)) {
+        size_t left = data.size() - std::min(channel.position, data.size());
+        size_t count = std::min(left, size_t(frames) - done);
+        const int16_t* src = data.data() + channel.position;
+        int32_t* out = acc + 2 * done;
+        if (volume_ > 0) {
+            for (size_t i = 0; i < count; ++i) {
+                int32_t v = int32_t(src[i]) * volume_ / 255;
+                out[2 * i] += v;
+                out[2 * i + 1] += v;
+            }
         }
+        channel.position += count;
+        done += count;
+        if (channel.position < data.size()) continue;
+        if (channel.sample->loops && !data.empty())
+            channel.position = 0;  // round again, with no gap
+        else
+            channel.sample = nullptr;  // ended: the channel is free
     }
-    channel.position += count;
-    if (channel.position >= data.size()) channel.sample = nullptr;  // ended: the channel is free
 }
 
 void Mixer::render(int16_t* out, int frames)

@@ -1,5 +1,5 @@
-// Mixer: the numbered effect channels; each plays one sample once, and the mix of all of them is
-// added into a stereo buffer at the master volume.
+// Mixer: the numbered effect channels; each plays one sample once (or, for a looping sample, until
+// stopped), and the mix of all of them is added into a stereo buffer at the master volume.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +23,8 @@ public:
     // Pauses or resumes one channel, or every channel with channel -3.
     bool setPaused(int channel, bool paused);
     bool isPaused(int channel) const;
+    // The sample the channel is playing (paused or not), null when it plays nothing.
+    const SoundSample* sampleOn(int channel) const;
     // Stops every channel that plays this sample (before it is freed).
     void forget(const SoundSample* sample);
     void stopAll();

@@ -62,6 +62,7 @@ SoundSample* FSOUND_Sample_Load(int index, const char* file, unsigned mode, int 
     if (!Engine) return nullptr;
     SoundSample* sample = WavLoader::load(file, Engine->rate());
     if (!sample) return nullptr;
+    sample->loops = (mode & FSOUND_LOOP_NORMAL) != 0;
     auto hold = holdOutput();
     Engine->keep(sample);
     return sample;
@@ -94,6 +95,13 @@ bool FSOUND_IsPlaying(int channel)
     if (!Engine) return false;
     auto hold = holdOutput();
     return Engine->mixer().isPlaying(channel);
+}
+
+SoundSample* FSOUND_GetCurrentSample(int channel)
+{
+    if (!Engine) return nullptr;
+    auto hold = holdOutput();
+    return const_cast<SoundSample*>(Engine->mixer().sampleOn(channel));
 }
 
 bool FSOUND_SetPaused(int channel, bool paused)

@@ -11,6 +11,7 @@ class SongModule;    // a loaded XM song
 constexpr int FSOUND_FREE = -1;      // channel argument: pick a free channel
 constexpr int FSOUND_ALL = -3;       // channel argument: every effect channel
 constexpr unsigned FSOUND_16BIT_MONO_SIGNED = 304;  // sample mode the game loads with
+constexpr unsigned FSOUND_LOOP_NORMAL = 2;          // mode flag: the sample repeats until stopped
 
 // Opens the output (mix rate in Hz, number of effect channels); falls back to a silent clock, so
 // the answer is true even with no sound card. Already open: true, nothing changes.
@@ -22,7 +23,8 @@ void FSOUND_Close();
 const char* FSOUND_GetOutputName();
 
 // Loads a WAV file (16-bit or 8-bit PCM, mono or stereo, mixed to mono, any rate, resampled to the
-// mix rate); index, mode, offset and length are not used. Null when missing or broken.
+// mix rate). Of the mode only FSOUND_LOOP_NORMAL is used; index, offset and length are not. Null
+// when missing or broken.
 SoundSample* FSOUND_Sample_Load(int index, const char* file, unsigned mode, int offset, int length);
 void FSOUND_Sample_Free(SoundSample* sample);
 // Plays a sample: channel FSOUND_FREE picks a free channel (the next free one after the last one
@@ -32,6 +34,8 @@ int FSOUND_PlaySound(int channel, SoundSample* sample);
 bool FSOUND_StopSound(int channel);
 // True while the channel is playing (paused counts as playing); false once its sample has ended.
 bool FSOUND_IsPlaying(int channel);
+// The sample a channel is playing (paused counts as playing); null when it plays nothing.
+SoundSample* FSOUND_GetCurrentSample(int channel);
 // Pauses or resumes one channel, or every channel with FSOUND_ALL, where it stands.
 bool FSOUND_SetPaused(int channel, bool paused);
 // Master volume of all effects, 0..255.

@@ -6,4 +6,5 @@
 
 struct SoundSample {
     std::vector<int16_t> frames;
+    bool loops = false;  // plays round and round until stopped
 };

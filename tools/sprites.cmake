@@ -7,7 +7,7 @@ file(GLOB sprite_grids CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/sprites/*.txt)
 scolo_asset(
   OUTPUTS mushroom.pcx stone.pcx deadly.pcx mushKaboom.pcx poisonKaboom.pcx deadlykaboom.pcx
           pedeHead.pcx pedeBody.pcx player.pcx playerkaboom.pcx bullet.pcx enemyKaboom.pcx
-          spider.pcx slug.pcx dragonfly.pcx
+          spider.pcx slug.pcx dragonfly.pcx wasp.pcx butterfly.pcx
   COMMAND makesprites ${CMAKE_SOURCE_DIR}/data/sprites
   DEPENDS makesprites ${sprite_grids})
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/makesprites/FlyerSheets.h"
 #include "tools/makesprites/FrameRows.h"
 #include "tools/makesprites/Preview.h"
 #include "tools/makesprites/SheetMaker.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
     if (!FrameRows::make(dir + "/spider.txt", "spider.pcx", "spider", 8, 1, 32, 24)) return 1;
     if (!FrameRows::make(dir + "/slug.txt", "slug.pcx", "slug", 9, 1, 32, 32)) return 1;
     if (!FrameRows::make(dir + "/dragonfly.txt", "dragonfly.pcx", "dragonfly", 2, 8, 32, 32)) return 1;
-    return 0;
+    // The wasp and the butterfly: drawn once, turned to every direction they fly in.
+    FlyerSheets flyers(dir);
+    return flyers.makeAll() ? 0 : 1;
 }
 END_OF_MAIN()

@@ -1,0 +1,353 @@
+// The wasp: its loop path, entries and waits, level flight and the one loop per flight, kills,
+// and the buzz it keeps going and switches, heard through the sound library's channels.
+#include "creatures/Wasp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "field/FieldKaboom.h"
+#include "field/MushroomField.h"
+#include "player/BulletList.h"
+#include "player/Player.h"
+#include "sound/SoundLib.h"
+#include "sound/SoundSample.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class WaspTest : public ::testing::Test {
+protected:
+    WaspTest()
+    {
+        for (const char* f : {"wasp.pcx", "waspBuzzNormal.wav", "waspBuzzSlow.wav", "player.pcx", "playerkaboom.pcx",
+                              "bullet.pcx"})
+            copyGameFile(f);
+        writeOpaqueFieldPictures();
+        FSOUND_Init(44100, 32, 0);
+        wasp = new Wasp;
+        field = new MushroomField;
+        player = new Player;
+        bullets = new BulletList;
+        player->startWave();
+        std::srand(1);
+    }
+    ~WaspTest() override
+    {
+        delete bullets;
+        delete player;
+        delete field;
+        delete wasp;
+        FSOUND_Close();
+    }
+
+    // Enters the wave and runs to the end of the wait: the next update chooses the height.
+    void enterAndWait(int wave = 9)
+    {
+        wasp->startWave(wave);
+        while (wasp->entryWait > 0) wasp->update(playerX, playerY);
+    }
+    // Runs creature ticks until the next step has been taken.
+    void step()
+    {
+        bool stepped = false;
+        while (!stepped) {
+            stepped = wasp->y != -1 && wasp->countdown == 1;
+            wasp->update(playerX, playerY);
+        }
+    }
+    void steps(int n)
+    {
+        for (int i = 0; i < n; ++i) step();
+    }
+    const SoundSample* sounding() const { return FSOUND_GetCurrentSample(wasp->buzzChannel); }
+
+    TempDir dir;
+    FailCatcher failures;
+    Wasp* wasp;
+    MushroomField* field;
+    Player* player;
+    BulletList* bullets;
+    int playerX = 300;
+    int playerY = 420;
+};
+
+TEST_F(WaspTest, LoopPathUsesTheLibrarysCosineTableClockwiseFromTheBottom)
+{
+    const auto& path = wasp->loopPath();
+    ASSERT_EQ(path.size(), 256u);
+    struct Point {
+        int i, dx, dy;
+    } points[] = {{0, 0, 100}, {23, -54, 84}, {32, -71, 71}, {64, -100, 0}, {128, 0, -100}, {192, 100, 0}, {255, 2, 100}};
+    for (const Point& p : points) {
+        EXPECT_EQ(path[p.i].dx, p.dx) << "point " << p.i;
+        EXPECT_EQ(path[p.i].dy, p.dy) << "point " << p.i;
+    }
+    int offByOne = 0;
+    for (int i = 0; i < 256; ++i) {
+        double a = 2 * M_PI * i / 256;
+        int exactX = static_cast<int>(std::floor(-100 * std::sin(a) + 0.5));
+        int exactY = static_cast<int>(std::floor(100 * std::cos(a) + 0.5));
+        ASSERT_LE(std::abs(path[i].dx - exactX) + std::abs(path[i].dy - exactY), 1) << "point " << i;
+        offByOne += path[i].dx != exactX || path[i].dy != exactY;
+    }
+    EXPECT_EQ(offByOne, 8);
+}
+
+TEST_F(WaspTest, LoopFramesTurnARowEveryThirtyTwoPointsStartingSixteenEarly)
+{
+    struct Point {
+        int i, row, frame;
+    } points[] = {{0, 2, 0},   {15, 2, 7},  {16, 3, 0},  {47, 3, 7},  {48, 4, 0},  {111, 5, 7}, {112, 6, 0},
+                  {175, 7, 7}, {176, 0, 0}, {207, 0, 7}, {208, 1, 0}, {239, 1, 7}, {240, 2, 0}, {255, 2, 0}};
+    for (const Point& p : points) {
+        EXPECT_EQ(wasp->loopPath()[p.i].row, p.row) << "point " << p.i;
+        EXPECT_EQ(wasp->loopPath()[p.i].frame, p.frame) << "point " << p.i;
+    }
+}
+
+TEST_F(WaspTest, WaveEightHasNoWaspWaveNineHasOne)
+{
+    BITMAP* bmp = create_bitmap(640, 480);
+    wasp->startWave(8);
+    for (int i = 0; i < 200; ++i) wasp->update(playerX, playerY);
+    EXPECT_FALSE(wasp->active);
+    EXPECT_EQ(wasp->buzzChannel, -1);
+    wasp->x = player->x - 12, wasp->y = player->y - 16;  // even on top of everything it is not there
+    clear_to_color(bmp, makecol(255, 0, 255));
+    wasp->draw(bmp);
+    EXPECT_EQ(opaquePixels(bmp), 0);
+    bullets->fire(wasp->x + 22, wasp->y + 100);
+    bullets->y = wasp->y + 20;
+    EXPECT_EQ(wasp->shotPoints(*bullets), 0);
+    EXPECT_FALSE(wasp->touchesPlayer(*player));
+    wasp->startWave(9);
+    EXPECT_TRUE(wasp->active);
+    EXPECT_EQ(wasp->x, 752);
+    EXPECT_EQ(wasp->y, -1);
+    destroy_bitmap(bmp);
+}
+
+// The wait grows with the entries: e = entries + wave - 8, at most 4; wait = rand % 10^e + 10^(e-1).
+TEST_F(WaspTest, EntryWaitsGrowWithEntriesAndStayLongInLaterGames)
+{
+    struct Entry {
+        int low, high;
+    } entries[] = {{1, 10}, {10, 109}, {100, 1099}, {1000, 10999}, {1000, 10999}, {1000, 10999}};
+    int n = 0;
+    for (const Entry& e : entries) {
+        wasp->startWave(9);
+        EXPECT_EQ(wasp->entries, n++);
+        EXPECT_GE(wasp->entryWait, e.low) << "entry " << n;
+        EXPECT_LE(wasp->entryWait, e.high) << "entry " << n;
+    }
+    Wasp fresh;
+    fresh.startWave(12);  // a first entry in a late wave already waits long
+    EXPECT_GE(fresh.entryWait, 1000);
+    wasp->startWave(8);   // a new game: the entries are kept
+    wasp->startWave(9);
+    EXPECT_GE(wasp->entryWait, 1000);
+}
+
+TEST_F(WaspTest, FlightHeightIsThePlayersButNeverBelow440)
+{
+    for (int py : {380, 440, 441, 460}) {
+        playerY = py;
+        enterAndWait();
+        wasp->update(playerX, playerY);
+        EXPECT_EQ(wasp->y, std::min(py, 440)) << "player at " << py;
+        playerY = 100;  // later moves of the player do not change it
+        steps(3);
+        EXPECT_EQ(wasp->y, std::min(py, 440)) << "player at " << py;
+    }
+}
+
+TEST_F(WaspTest, FliesLevelTwoPixelsPerEightTicksUntilLeftOfThePlayer)
+{
+    playerX = 600;
+    enterAndWait();
+    wasp->update(playerX, playerY);  // height chosen, countdown 10 running
+    for (int i = 0; i < 8; ++i) wasp->update(playerX, playerY);
+    EXPECT_EQ(wasp->x, 752);
+    wasp->update(playerX, playerY);  // the tenth tick: the first step
+    EXPECT_EQ(wasp->x, 750);
+    for (int i = 0; i < 7; ++i) wasp->update(playerX, playerY);
+    EXPECT_EQ(wasp->x, 750);
+    wasp->update(playerX, playerY);
+    EXPECT_EQ(wasp->x, 748);
+    EXPECT_EQ(wasp->row, Wasp::LevelRow);
+    EXPECT_EQ(wasp->frame, 2);
+    while (!wasp->looping) step();
+    EXPECT_EQ(wasp->loopOriginX, 598);  // the first step that began with x < 600
+    EXPECT_EQ(wasp->loopOriginY, wasp->y - 100);
+    EXPECT_EQ(wasp->x, 598);            // point 0 leaves it where it was
+}
+
+TEST_F(WaspTest, LoopsOnceRoundItsCentreAndPlayerMovesChangeNothing)
+{
+    playerX = 500;
+    playerY = 400;
+    enterAndWait();
+    while (!wasp->looping) step();
+    int ox = wasp->loopOriginX, oy = wasp->loopOriginY;
+    int minY = wasp->y, minX = wasp->x, maxX = wasp->x;
+    for (int i = 1; i < 256; ++i) {
+        playerX = (i * 37) % 640;  // the player runs about during the loop
+        step();
+        minY = std::min(minY, wasp->y), minX = std::min(minX, wasp->x), maxX = std::max(maxX, wasp->x);
+        ASSERT_EQ(wasp->x, ox + wasp->loopPath()[i].dx) << "point " << i;
+        ASSERT_EQ(wasp->y, oy + wasp->loopPath()[i].dy) << "point " << i;
+    }
+    EXPECT_FALSE(wasp->looping);
+    EXPECT_EQ(minY, 400 - 200);
+    EXPECT_EQ(minX, ox - 100);
+    EXPECT_EQ(maxX, ox + 100);
+    EXPECT_EQ(wasp->x, ox + 2);
+    playerX = 639;  // ahead of it again: no second loop in this flight
+    steps(5);
+    EXPECT_FALSE(wasp->looping);
+    EXPECT_EQ(wasp->x, ox + 2 - 10);
+    EXPECT_EQ(wasp->y, 400);
+}
+
+TEST_F(WaspTest, LeavingOnTheLeftEndsTheFlightAndTheBuzzForTheWave)
+{
+    playerX = 0;  // never right of it: no loop
+    enterAndWait();
+    wasp->update(playerX, playerY);
+    EXPECT_TRUE(FSOUND_IsPlaying(wasp->buzzChannel));
+    while (wasp->active) step();
+    EXPECT_LT(wasp->x, -32);
+    EXPECT_GE(wasp->x, -34);
+    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
+    for (int i = 0; i < 20000; ++i) wasp->update(playerX, playerY);
+    EXPECT_FALSE(wasp->active);
+    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
+}
+
+TEST_F(WaspTest, ShotOrExplodedItScores500StopsTheBuzzAndEntersAgain)
+{
+    for (bool byExplosion : {false, true}) {
+        enterAndWait();
+        steps(40);
+        ASSERT_TRUE(FSOUND_IsPlaying(wasp->buzzChannel));
+        int x = wasp->x, y = wasp->y, entries = wasp->entries;
+        int points = 0;
+        if (byExplosion) {
+            field->kabooms.push_back(FieldKaboom::start(PoisonKaboom, x + 4, y + 4));
+            points = wasp->explosionPoints(*field);
+            field->kabooms.clear();
+        } else {
+            bullets->fire(x + 22, y + 100);
+            bullets->y = y + 20;
+            points = wasp->shotPoints(*bullets);
+            EXPECT_FALSE(bullets->inFlight());
+        }
+        EXPECT_EQ(points, 500) << byExplosion;
+        EXPECT_EQ(wasp->killX, x);
+        EXPECT_EQ(wasp->killY, y);
+        EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel)) << "silent until its next height is chosen";
+        EXPECT_EQ(wasp->entries, entries + 1);
+        EXPECT_EQ(wasp->y, -1);
+        EXPECT_EQ(wasp->x, 752);
+        EXPECT_TRUE(wasp->active);
+        while (wasp->entryWait > 0) {
+            wasp->update(playerX, playerY);
+            ASSERT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
+        }
+        wasp->update(playerX, playerY);
+        EXPECT_TRUE(FSOUND_IsPlaying(wasp->buzzChannel));
+    }
+}
+
+TEST_F(WaspTest, DuringTheWaitItCannotBeShotAndTouchesNoOne)
+{
+    wasp->startWave(12);  // a long wait
+    ASSERT_GT(wasp->entryWait, 100);
+    wasp->x = player->x - 12, wasp->y = player->y - 120;  // even placed right over the bullet
+    bullets->fire(wasp->x + 22, wasp->y + 100);
+    bullets->y = wasp->y + 20;
+    EXPECT_EQ(wasp->shotPoints(*bullets), 0);
+    EXPECT_TRUE(bullets->inFlight());
+    wasp->x = 752, wasp->y = -1;  // where it really waits
+    EXPECT_FALSE(wasp->touchesPlayer(*player));
+    wasp->entryWait = 0;
+    wasp->x = player->x - 12, wasp->y = player->y - 16;  // flying into the player
+    EXPECT_TRUE(wasp->touchesPlayer(*player));
+}
+
+TEST_F(WaspTest, TheBuzzLoopsStartsWithTheHeightAndStartsAgainWhenCut)
+{
+    ASSERT_NE(wasp->buzzNormal, nullptr);
+    ASSERT_NE(wasp->buzzSlow, nullptr);
+    EXPECT_TRUE(wasp->buzzNormal->loops);  // no gap each time the sample comes round
+    EXPECT_TRUE(wasp->buzzSlow->loops);
+    enterAndWait();
+    EXPECT_EQ(wasp->buzzChannel, -1);
+    wasp->update(playerX, playerY);
+    EXPECT_EQ(sounding(), wasp->buzzNormal);
+    int channel = wasp->buzzChannel;
+    FSOUND_StopSound(channel);  // as if something had cut it
+    step();
+    EXPECT_EQ(sounding(), wasp->buzzNormal);
+    EXPECT_EQ(wasp->buzzChannel, channel);  // always the same channel
+}
+
+TEST_F(WaspTest, SlowAndNormalBuzzSwitchAtOnceWhilePlayingAndOtherwiseForTheNextStart)
+{
+    enterAndWait();
+    wasp->useSlowBuzz();  // not playing yet: only chooses the sample
+    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
+    wasp->update(playerX, playerY);
+    EXPECT_EQ(sounding(), wasp->buzzSlow);
+    wasp->useNormalBuzz();
+    EXPECT_EQ(sounding(), wasp->buzzNormal);
+    wasp->useSlowBuzz();
+    EXPECT_EQ(sounding(), wasp->buzzSlow);
+    wasp->stopBuzz();
+    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
+    wasp->useNormalBuzz();
+    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
+    step();  // still flying: the buzz comes back, normal
+    EXPECT_EQ(sounding(), wasp->buzzNormal);
+}
+
+TEST_F(WaspTest, CastFigureFacesRightAndBeatsItsWingsEverySixtyTicksSilently)
+{
+    wasp->placeInCast();
+    EXPECT_EQ(wasp->row, Wasp::CastRow);
+    EXPECT_EQ(wasp->frame, 0);
+    EXPECT_EQ(wasp->x, 156);
+    EXPECT_EQ(wasp->y, 284);
+    for (int i = 0; i < 59; ++i) wasp->animate();
+    EXPECT_EQ(wasp->frame, 0);
+    wasp->animate();
+    EXPECT_EQ(wasp->frame, 1);
+    for (int i = 0; i < 60 * 7; ++i) wasp->animate();
+    EXPECT_EQ(wasp->frame, 0);
+    EXPECT_EQ(wasp->row, Wasp::CastRow);
+    EXPECT_EQ(wasp->buzzChannel, -1);
+}
+
+TEST_F(WaspTest, EveryRowOfTheLoopIsDrawnWhereTheWaspIs)
+{
+    BITMAP* bmp = create_bitmap(640, 480);
+    playerX = 320;  // the whole loop on the screen
+    enterAndWait();
+    while (!wasp->looping) step();
+    for (int i = 0; i < 8; ++i) {
+        clear_to_color(bmp, makecol(255, 0, 255));
+        wasp->draw(bmp);
+        int inside = 0;
+        for (int y = wasp->y; y < wasp->y + 48; ++y)
+            for (int x = wasp->x; x < wasp->x + 48; ++x) inside += getpixel(bmp, x, y) != makecol(255, 0, 255);
+        EXPECT_GT(inside, 200) << "row " << wasp->row;
+        EXPECT_EQ(inside, opaquePixels(bmp)) << "row " << wasp->row;
+        steps(32);
+    }
+    destroy_bitmap(bmp);
+}
+
+} // namespace

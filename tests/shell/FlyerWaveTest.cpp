@@ -1,0 +1,155 @@
+// The butterfly and the wasp in the wave loop: their rows of the scoring table, their touch in
+// the player row, and the wasp's buzz following slow motion and stopping when the wave ends.
+#include "creatures/Butterfly.h"
+#include "creatures/Wasp.h"
+#include "field/FieldKaboom.h"
+#include "shell/GameSounds.h"
+#include "tests/shell/GameFixture.h"
+
+namespace {
+
+class FlyerWaveTest : public GameFixture {
+protected:
+    FlyerWaveTest()
+    {
+        addChain(40, 40, 0);  // a chain keeps the wave going
+        // The sound library starts afresh for each test: no effect keeps a channel of an earlier one.
+        for (int* channel : {&DingChannel, &FireChannel, &BulletHitChannel, &MushroomExplodeChannel,
+                             &PoisonExplodeChannel, &PlayerExplodeChannel})
+            *channel = -1;
+    }
+
+    // The butterfly flying at (x, y), no longer waiting.
+    void butterflyAt(int x, int y)
+    {
+        game.butterfly->startWave(7);
+        game.butterfly->entryWait = 0;
+        game.butterfly->x = x, game.butterfly->y = y;
+    }
+    void waspAt(int x, int y)
+    {
+        game.wasp->startWave(9);
+        game.wasp->entryWait = 0;
+        game.wasp->x = x, game.wasp->y = y;
+    }
+    // The creature steps run on every tick, as in play.
+    void creaturesMove() { loop->creatureCountdown = 1; }
+    // Whether the running explosions look exactly like one started at (x, y).
+    bool explosionAt(int x, int y)
+    {
+        KaboomList expected;
+        expected.add(x, y);
+        BITMAP* a = create_bitmap(640, 480);
+        BITMAP* b = create_bitmap(640, 480);
+        clear_to_color(a, 0), clear_to_color(b, 0);
+        game.kabooms->draw(a);
+        expected.draw(b);
+        bool same = game.kabooms->runningCount() == 1;
+        for (int py = 0; py < 480 && same; ++py)
+            for (int px = 0; px < 640 && same; ++px) same = getpixel(a, px, py) == getpixel(b, px, py);
+        destroy_bitmap(a);
+        destroy_bitmap(b);
+        return same;
+    }
+    const SoundSample* buzzing() const { return FSOUND_GetCurrentSample(game.wasp->buzzChannel); }
+};
+
+// Rows 5 and 6: 500 for a shot, twice that for an explosion; the butterfly's explosion is placed
+// 4 pixels up and left of it, the larger wasp's 12 pixels down and right.
+TEST_F(FlyerWaveTest, ButterflyAndWaspKillsScoreWithTheirExplosionPlaces)
+{
+    struct Case {
+        const char* name;
+        bool wasp;
+        bool byExplosion;
+        int points, offset;
+    } cases[] = {{"butterfly shot", false, false, 500, -4}, {"butterfly exploded", false, true, 1000, -4},
+                 {"wasp shot", true, false, 500, 12},       {"wasp exploded", true, true, 1000, 12}};
+    for (const Case& c : cases) {
+        Score = HitCount = 0;
+        int x = 300, y = 200;
+        if (c.wasp)
+            waspAt(x, y);
+        else
+            butterflyAt(x, y);
+        if (c.byExplosion)
+            game.field->kabooms.push_back(FieldKaboom::start(PoisonKaboom, x + 4, y + 4));
+        else
+            bulletAt(x + (c.wasp ? 22 : 14), y + 12);
+        int thuds = effectPlayCount(BulletHitSample);
+        ticks(1);
+        EXPECT_EQ(Score, c.points) << c.name;
+        EXPECT_EQ(HitCount, 1) << c.name;
+        EXPECT_EQ(effectPlayCount(BulletHitSample), thuds + 1) << c.name;
+        ASSERT_FALSE(game.text->effects.empty()) << c.name;
+        EXPECT_EQ(game.text->effects.back().x, x) << c.name;
+        EXPECT_EQ(game.text->effects.back().y, y) << c.name;
+        EXPECT_TRUE(explosionAt(x + c.offset, y + c.offset)) << c.name;
+        if (!c.byExplosion) {
+            EXPECT_FALSE(game.bullets->inFlight()) << c.name;
+        }
+        EXPECT_EQ(loop->result, Playing) << c.name;
+        game.field->kabooms.clear();
+        game.kabooms->clear();
+        game.text->clear();
+        game.bullets->clear();
+        game.wasp->startWave(8);
+        game.butterfly->startWave(6);
+    }
+}
+
+TEST_F(FlyerWaveTest, WaspOrButterflyTouchingThePlayerKillsItWithOneBang)
+{
+    struct Case {
+        const char* name;
+        bool wasp, butterfly;
+    } cases[] = {{"wasp", true, false}, {"butterfly", false, true}, {"both", true, true}};
+    for (const Case& c : cases) {
+        game.player->startWave();
+        int px = game.player->x, py = game.player->y;
+        game.wasp->startWave(8);
+        game.butterfly->startWave(6);
+        if (c.wasp) waspAt(px - 12, py - 16);
+        if (c.butterfly) butterflyAt(px - 4, py - 12);
+        int bangs = effectPlayCount(PlayerExplodeSample);
+        ticks(1);
+        EXPECT_TRUE(game.player->dying()) << c.name;
+        EXPECT_EQ(effectPlayCount(PlayerExplodeSample), bangs + 1) << c.name;
+    }
+}
+
+TEST_F(FlyerWaveTest, BuzzTurnsSlowWithTheFirstSlowerStepAndNormalWithTheFirstFasterOne)
+{
+    game.swarm->chains.front().countdown = 1 << 30;  // the chain stays where it is
+    game.wasp->startWave(9);
+    creaturesMove();
+    while (!FSOUND_IsPlaying(game.wasp->buzzChannel)) ticks(1);
+    EXPECT_EQ(buzzing(), game.wasp->buzzNormal);
+    loop->startSlowMotion();
+    ticks(99);
+    EXPECT_EQ(buzzing(), game.wasp->buzzNormal);
+    ticks(1);  // level 2
+    EXPECT_EQ(loop->slowLevel, 2);
+    EXPECT_EQ(buzzing(), game.wasp->buzzSlow);
+    ticks(10299 - 100 - 1);
+    EXPECT_EQ(loop->slowLevel, 6);
+    EXPECT_EQ(buzzing(), game.wasp->buzzSlow);
+    ticks(1);  // the first step back
+    EXPECT_EQ(loop->slowLevel, 5);
+    EXPECT_EQ(buzzing(), game.wasp->buzzNormal);
+}
+
+TEST_F(FlyerWaveTest, TheBuzzStopsWhenTheWaveEndsWhateverTheResult)
+{
+    for (GameState result : {WaveWon, PlayerKilled, Menu}) {
+        game.wasp->startWave(9);
+        creaturesMove();
+        while (!FSOUND_IsPlaying(game.wasp->buzzChannel)) ticks(1);
+        loop->result = result;
+        loop->end();
+        EXPECT_FALSE(FSOUND_IsPlaying(game.wasp->buzzChannel)) << result;
+        loop->result = Playing;
+    }
+}
+
+} // namespace
