@@ -11,6 +11,7 @@
 #include "pede/PedeSwarm.h"
 #include "player/Player.h"
 #include "shell/GameObjects.h"
+#include "shell/Globals.h"
 #include "text/TextFx.h"
 
 namespace {
@@ -68,8 +69,9 @@ const Line FieldPage[] = {
     {Body, "Cannot be destroyed.", 330, 214, Nothing},
     {Body, "Back", 10, 450, Nothing},
     {Body, "Next", 565, 450, Nothing},
-    // The pictures are the project's own, made by its tools: the credit names the project's home.
-    {Credit, "Graphics from https://github.com/scolopendra-game/scolopendra", 195, 450, Nothing},
+    // The pictures are the project's own, made by its tools: the credit names the project's home
+    // on the web, in the one form short enough to stand between Back and Next (centred).
+    {Credit, "Graphics from github.com/scolopendra-game", 0, 450, Nothing},
     {NoText, nullptr, 0, 0, Field},
 };
 
@@ -107,16 +109,21 @@ const Page Pages[AboutPages::Count] = {
 
 int titleColour() { return makecol(250, 250, 250); }
 
+// A credit line in the caption font; an x of 0 centres it on the screen.
+void drawCredit(BITMAP* bmp, FONT* font, const Line& line)
+{
+    int x = line.x != 0 ? line.x : (screenW() - text_length(font, line.text)) / 2;
+    solid_mode();
+    textout_ex(bmp, font, line.text, x, line.y, makecol(200, 200, 200), -1);
+}
+
 void drawText(BITMAP* bmp, const TextFx& text, const Line& line)
 {
     switch (line.style) {
     case Heading: text.drawHeading(bmp, line.text, line.x, line.y); break;
     case Body: text.drawText(bmp, line.text, line.x, line.y); break;
     case BigTitle: text.drawTitle(bmp, line.text, line.x, line.y, titleColour()); break;
-    case Credit:
-        solid_mode();
-        textout_ex(bmp, text.captionFont, line.text, line.x, line.y, makecol(200, 200, 200), -1);
-        break;
+    case Credit: drawCredit(bmp, text.captionFont, line); break;
     case NoText: break;
     }
 }

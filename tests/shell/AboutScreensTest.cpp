@@ -133,7 +133,9 @@ TEST_F(AboutScreensTest, ThePagesShowTheirTextsAndObjects)
     for (const FieldCell& cell : game.field->cells)
         EXPECT_GT(litIn(cell.x, cell.y, 16, 16), 60) << "field cell of kind " << cell.kind;
     EXPECT_EQ(litIn(230, 104, 16, 16), 0) << "no chain head on page 2";
-    EXPECT_GT(litIn(195, 450, 360, 18), 40) << "graphics credit";
+    EXPECT_GT(litIn(100, 450, 440, 18), 200) << "graphics credit";
+    EXPECT_EQ(litIn(50, 450, 50, 18), 0) << "the credit keeps clear of Back";
+    EXPECT_EQ(litIn(540, 450, 24, 18), 0) << "the credit keeps clear of Next";
 
     click(about, AboutScreens::OnButton);
     about.draw(bmp, 630, 20);
