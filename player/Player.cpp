@@ -198,11 +198,16 @@ void Player::drawLivesAnim(BITMAP* bmp)
     draw_sprite(bmp, walkFrames[currentFrame], livesAnimX, livesAnimY);
 }
 
-void Player::drawInCast(BITMAP* bmp)
+void Player::stepInCast()
 {
     if (--countdown <= 0) {
         countdown = CastStepCalls;
         nextWalkFrame();
     }
+}
+
+void Player::drawInCast(BITMAP* bmp)
+{
+    stepInCast();
     draw_sprite(bmp, walkFrames[currentFrame], CastX, CastY);
 }

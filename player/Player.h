@@ -39,6 +39,8 @@ public:
     void drawLivesAnim(BITMAP* bmp);
     // About screen: advances the walk animation and draws the player at its place there.
     void drawInCast(BITMAP* bmp);
+    // The same step without drawing, for a displayed frame that is not put on the screen.
+    void stepInCast();
 
     // Top-left of the 24 x 16 sprite.
     int x;

@@ -1,6 +1,9 @@
 // MainMenu: building the menu picture, the hover and fire rules, and the frame loop.
 #include "screens/MainMenu.h"
 
+#include "screens/AboutScreens.h"
+#include "screens/SettingsScreen.h"
+#include "shell/GameObjects.h"
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/MouseSeam.h"
@@ -13,8 +16,20 @@ const HotItem MainMenu::Items[4] = {
     {"QUIT", 260, 400, 255, 400, 63, 24, Quit},
 };
 
-MainMenu::MainMenu(const TextFx& text)
+namespace {
+
+// The settings and about screens run from here and come back to the menu unchanged.
+void runMenuScreen(int code, GameObjects& game)
 {
+    if (code == Settings) runSettingsScreen(*game.text);
+    if (code == About) runAboutScreens(game);
+}
+
+} // namespace
+
+MainMenu::MainMenu(GameObjects& game) : runScreen(runMenuScreen), game_(game)
+{
+    const TextFx& text = *game.text;
     picture_ = create_bitmap(screenW(), screenH());
     clear_to_color(picture_, 0);
     if (TitlePicture) draw_sprite(picture_, TitlePicture, (screenW() - TitlePicture->w) / 2, 10);
@@ -33,12 +48,6 @@ const HotItem* MainMenu::hovered() const
     return nullptr;
 }
 
-void MainMenu::runScreen(int code)
-{
-    // The settings and about screens run from here and come back to the menu unchanged.
-    (void)code;
-}
-
 GameState MainMenu::update(int x, int y, bool fire, bool escape)
 {
     GameState result = Menu;
@@ -50,7 +59,7 @@ GameState MainMenu::update(int x, int y, bool fire, bool escape)
         if (item.code == NewGame || item.code == Quit)
             result = static_cast<GameState>(item.code);
         else if (fire)
-            runScreen(item.code);
+            runScreen(item.code, game_);
         hover_ = item.code;
     }
     if (!over) hover_ = Menu;
@@ -66,9 +75,9 @@ void MainMenu::draw(BITMAP* bmp, int x, int y) const
     if (CursorPicture) draw_sprite(bmp, CursorPicture, x, y);
 }
 
-GameState runMainMenu(const TextFx& text)
+GameState runMainMenu(GameObjects& game)
 {
-    MainMenu menu(text);
+    MainMenu menu(game);
     GameState result = Menu;
     while (result == Menu) {
         rest(1);

@@ -6,11 +6,14 @@
 #include "screens/HotItem.h"
 #include "shell/Globals.h"
 
-class TextFx;
+struct GameObjects;
 
 class MainMenu {
 public:
-    explicit MainMenu(const TextFx& text);
+    // Runs the settings (code Settings) or about screens (code About) from inside the menu.
+    using ScreenRunner = void (*)(int code, GameObjects& game);
+
+    explicit MainMenu(GameObjects& game);
     ~MainMenu();
     MainMenu(const MainMenu&) = delete;
     MainMenu& operator=(const MainMenu&) = delete;
@@ -26,13 +29,14 @@ public:
     const HotItem* hovered() const;
 
     static const HotItem Items[4];
+    // Tests replace the screens the menu opens.
+    ScreenRunner runScreen;
 
 private:
-    void runScreen(int code);
-
+    GameObjects& game_;
     BITMAP* picture_;
     int hover_ = Menu;
 };
 
 // The main menu's frame loop; returns NewGame or Quit.
-GameState runMainMenu(const TextFx& text);
+GameState runMainMenu(GameObjects& game);

@@ -46,7 +46,7 @@ GameState runState(GameState state, GameObjects& game)
     case Settings:
     case GameOver:
         FMUSIC_StopSong(MainMusic);
-        return runMainMenu(*game.text);
+        return runMainMenu(game);
     case NewGame:
         resetGame();
         return StartWave;

@@ -141,3 +141,48 @@ shooter_x() {
     x=${x%%+*}
     if [ "$w" -lt 4 ] || [ "$w" -gt 24 ]; then echo none; else echo $(( x + w / 2 )); fi
 }
+
+# Moves the pointer as a hand does to (x, y) in the game window: steps of at most 6 px, 15 ms apart.
+glide_to() {
+    local tx=$1 ty=$2 X Y ox oy
+    eval "$(xdotool getwindowgeometry --shell "$WID" | grep -E '^(X|Y)=')"
+    ox=$X oy=$Y
+    eval "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=')"
+    glide_steps $((X - ox)) $((Y - oy)) "$tx" "$ty"
+}
+
+# The same by (dx, dy) from where the pointer is, in relative motion (whatever the window's place).
+glide_by() {
+    glide_steps 0 0 "$1" "$2" relative
+}
+
+glide_steps() {  # from x, from y, to x, to y [relative]; one xdotool run for the whole way
+    local cx=$1 cy=$2 tx=$3 ty=$4 dx dy
+    local -a steps=()
+    while [ "$cx" != "$tx" ] || [ "$cy" != "$ty" ]; do
+        dx=$((tx - cx)); dy=$((ty - cy))
+        [ "$dx" -gt 6 ] && dx=6; [ "$dx" -lt -6 ] && dx=-6
+        [ "$dy" -gt 6 ] && dy=6; [ "$dy" -lt -6 ] && dy=-6
+        cx=$((cx + dx)); cy=$((cy + dy))
+        if [ "${5:-}" = relative ]; then
+            steps+=(mousemove_relative -- "$dx" "$dy" sleep 0.012)
+        else
+            steps+=(mousemove --window "$WID" "$cx" "$cy" sleep 0.012)
+        fi
+    done
+    [ ${#steps[@]} -eq 0 ] || xdotool "${steps[@]}"
+}
+
+# Finds the game window again (a new display mode may bring a new window) and gives it the focus.
+refind_window() {
+    WID=$(xdotool search --name Scolopendra 2>/dev/null | head -n 1 || true)
+    [ -n "$WID" ] || fail "the game window is gone: $(cat "$WORK/game.log")"
+    xdotool windowfocus "$WID" 2>/dev/null || true
+}
+
+# Loudest sample (0..32767) of the sound output since byte offset $1 (16-bit stereo at 44100 Hz).
+audio_peak_since() {
+    tail -c +"$(( $1 / 4 * 4 + 1 ))" "$WORK/audio.raw" \
+        | sox -t raw -r 44100 -e signed -b 16 -c 2 - -n stat 2>&1 \
+        | awk '/^Maximum amplitude/ { print int($3 * 32767) }'
+}

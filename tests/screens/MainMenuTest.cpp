@@ -1,16 +1,40 @@
 // Main menu: hover, ding, fire and Escape rules, and the magnifier.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "screens/MainMenu.h"
+#include "shell/GameObjects.h"
 #include "shell/GameSounds.h"
 #include "tests/support/FontFixture.h"
 
 namespace {
 
+std::vector<int> openedScreens;
+
+void recordScreen(int code, GameObjects&)
+{
+    openedScreens.push_back(code);
+}
+
+GameObjects textOnly(TextFx* text)
+{
+    GameObjects game;
+    game.text = text;
+    return game;
+}
+
 class MainMenuTest : public ::testing::Test {
 protected:
+    MainMenuTest()
+    {
+        openedScreens.clear();
+        menu.runScreen = recordScreen;
+    }
+
     FontFixture fonts;
-    MainMenu menu{*fonts.text};
+    GameObjects game = textOnly(fonts.text.get());
+    MainMenu menu{game};
     int dings() const { return effectPlayCount(DingSample); }
 };
 
@@ -79,6 +103,17 @@ TEST_F(MainMenuTest, FireOnSettingsOrAboutKeepsTheMenuGoing)
         EXPECT_EQ(menu.update(x, y, true, false), Menu);
         EXPECT_EQ(menu.hover(), MainMenu::Items[i].code);
     }
+    EXPECT_EQ(openedScreens, (std::vector<int>{Settings, About}));
+}
+
+TEST_F(MainMenuTest, HoverWithoutFireOpensNoScreen)
+{
+    for (int i : {1, 2}) {
+        int x, y;
+        centre(MainMenu::Items[i], x, y);
+        menu.update(x, y, false, false);
+    }
+    EXPECT_TRUE(openedScreens.empty());
 }
 
 TEST(MagnifyRegion, DoublesTheRectangleKeepingLeftEdgeAndVerticalCentre)

@@ -1,0 +1,42 @@
+// AboutScreens: the three help pages opened from the menu's ABOUT item, paged with two buttons at
+// the bottom on release of the left button; paging out at either end or Escape goes back.
+#pragma once
+
+#include <allegro.h>
+
+#include "screens/HotItem.h"
+
+struct GameObjects;
+
+class AboutScreens {
+public:
+    // The page-back button (Menu on page 1, Back after) and the page-on button (Next, Menu on
+    // the last page).
+    static const HotItem BackButton;
+    static const HotItem OnButton;
+
+    // Puts the chain, every creature and the four field cells in their places for the pages.
+    explicit AboutScreens(GameObjects& game);
+
+    // One tick of the cast animation.
+    void tick();
+    // One frame of input with the pointer at (x, y): a ding when a button comes under the
+    // pointer; a press on a button pages once the left button is released; Escape leaves.
+    void update(int x, int y, bool leftButton, bool escape);
+    // The page, the button under the pointer magnified, the pointer at (x, y).
+    void draw(BITMAP* bmp, int x, int y);
+
+    int page = 1;
+    bool running = true;
+
+private:
+    bool hoverButton(const HotItem& button, int x, int y, bool& hovered);
+
+    GameObjects& game_;
+    bool backHover_ = false;
+    bool onHover_ = false;
+    int pressed_ = 0;  // -1 or +1 while the left button that went down on a button is held
+};
+
+// The about screens' frame loop; returns to the menu.
+void runAboutScreens(GameObjects& game);

@@ -1,0 +1,291 @@
+#!/usr/bin/env bash
+# Settings and about screens as a player meets them: both volumes changed (with the ding heard at
+# the hovered level) and written to settings.bin, the ticks where they were on the next start, the
+# display switched and back, a refused full screen that leaves the window working, no display at all
+# ending with a message; then the three about pages paged on release and back to the menu.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+# Green of the tick at (265, y - 4) of a screenshot.
+tick_at() { region_channel "$1" g 265 $(( $2 - 4 )) 24 24; }
+has_tick() { [ "$(tick_at "$1" "$2")" -gt 30 ]; }
+no_tick() { [ "$(tick_at "$1" "$2")" -lt 5 ]; }
+hold_click() { xdotool mousedown 1; sleep 0.12; xdotool mouseup 1; }
+
+# The game started with a replacement of set_gfx_mode preloaded (only into the game itself).
+start_game_preloaded() {
+    mv "$WORK/scolopendra" "$WORK/scolopendra.bin"
+    printf '#!/bin/sh\nLD_PRELOAD=%s exec ./scolopendra.bin\n' "$1" >"$WORK/scolopendra"
+    chmod +x "$WORK/scolopendra"
+    start_game
+    sleep 1
+    mv "$WORK/scolopendra.bin" "$WORK/scolopendra"
+}
+
+# The menu after the opening caption, then SETTINGS.
+open_settings() {
+    xdotool mousemove 320 240
+    if [ -n "${1:-}" ]; then start_game_preloaded "$1"; else start_game; fi
+    sleep 5.5
+    glide_to 290 292
+    sleep 0.2
+    hold_click
+    sleep 0.6
+}
+
+# --- settings: both volumes, the preview heard, the file written ---------------------------------
+open_settings
+opened=$(shot settings-open)
+[ "$(region_mean "$opened" 10 10 160 40)" -gt 40 ] || fail "no \"Settings\" title"
+for y in 92 248 380; do has_tick "$opened" "$y" || fail "no tick on the default at y $y"; done
+for y in 44 68 116 140 200 224 272 296 356; do no_tick "$opened" "$y" || fail "a tick at y $y"; done
+[ "$(pixel "$opened" 266 93 | tr ' ' ,)" != "255,0,255" ] || fail "the tick is drawn with its magenta background"
+
+# The ding previews the hovered volume: Soft (64) is much quieter than Maximum (255). Each option
+# is reached from the side, so no other option dings on the way.
+glide_to 450 77
+sleep 0.6
+start=$(audio_size)
+glide_to 300 77
+sleep 0.7
+soft_peak=$(audio_peak_since "$start")
+glide_to 450 77
+glide_to 450 149
+sleep 0.6
+start=$(audio_size)
+glide_to 300 149
+sleep 0.7
+max_peak=$(audio_peak_since "$start")
+hovered=$(shot settings-hover-maximum)
+region_differs "$opened" "$hovered" 290 131 140 36 || fail "Maximum is not magnified under the pointer"
+echo "ding peak at Soft: $soft_peak, at Maximum: $max_peak"
+[ "$soft_peak" -gt 100 ] || fail "no ding when music Soft is hovered"
+[ "$max_peak" -gt $(( soft_peak * 2 )) ] || fail "the Maximum preview is not louder than Soft"
+glide_to 450 149
+glide_to 450 77
+glide_to 300 77
+sleep 0.2
+hold_click  # music Soft
+glide_to 300 281
+sleep 0.2
+hold_click  # effects Loud
+glide_to 450 281
+sleep 0.4
+changed=$(shot settings-changed)
+has_tick "$changed" 68 || fail "the tick did not move to music Soft"
+no_tick "$changed" 92 || fail "the tick stayed on music Normal"
+has_tick "$changed" 272 || fail "the tick did not move to effects Loud"
+press Escape
+sleep 0.6
+menu=$(shot settings-left)
+[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "Escape did not go back to the menu"
+[ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "settings.bin is not 64 192 1"
+press Escape
+rc=$(wait_exit 8)
+[ "$rc" = 0 ] || fail "the game did not quit with code 0 (got $rc)"
+
+# --- the next start: the ticks where they were; the display switched and back --------------------
+open_settings
+again=$(shot settings-next-start)
+has_tick "$again" 68 || fail "the next start does not show music Soft"
+has_tick "$again" 272 || fail "the next start does not show effects Loud"
+glide_to 320 365
+sleep 0.2
+hold_click
+sleep 1.5
+kill -0 "$GAME_PID" || fail "the game ended on the switch to full screen"
+# Full screen may be granted (under Xvfb the picture is then centred on the 800 x 600 screen, in a
+# window of the library's own) or refused (the window stays): either way the settings screen is
+# drawn, and the tick says which mode is in use.
+full="$SHOTS/settings-full-screen.png"
+import -window root "$full"
+if [ "$(region_channel "$full" g 345 412 24 24)" -gt 30 ]; then
+    echo "full screen granted"
+    [ "$(region_mean "$full" 90 70 160 40)" -gt 40 ] || fail "no \"Settings\" title in full screen"
+    # The game put the pointer back on Full Screen: Windowed is one row below.
+    glide_by 0 24
+    sleep 0.2
+    hold_click
+    sleep 1.5
+    kill -0 "$GAME_PID" || fail "the game ended on the switch back to the window"
+else
+    echo "full screen refused"
+    [ "$(region_channel "$full" g 265 376 24 24)" -gt 30 ] || fail "neither mode is ticked after the switch"
+fi
+refind_window
+back=$(shot settings-windowed-again)
+has_tick "$back" 380 || fail "Windowed is not ticked after switching back"
+no_tick "$back" 356 || fail "Full Screen is still ticked after switching back"
+glide_to 580 459
+sleep 0.2
+hold_click
+sleep 0.6
+[ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "Exit did not write 64 192 1"
+press Escape
+rc=$(wait_exit 8)
+[ "$rc" = 0 ] || fail "the game did not quit with code 0 after the switches (got $rc)"
+
+# --- a refused full screen: the library's display is gone until the window is set again ---------
+cat >"$WORK/refuse.c" <<'CEOF'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <allegro.h>
+/* Full screen fails as a real refusal does: the old display is shut first. With NO_WINDOW_AGAIN
+   the window cannot be set again either, once the game has started. */
+int set_gfx_mode(int card, int w, int h, int vw, int vh)
+{
+    static int (*real)(int, int, int, int, int);
+    static int windows;
+    if (!real) real = (int (*)(int, int, int, int, int))dlsym(RTLD_NEXT, "set_gfx_mode");
+    int refuse = card == GFX_AUTODETECT_FULLSCREEN;
+#ifdef NO_WINDOW_AGAIN
+    refuse = refuse || (card == GFX_AUTODETECT_WINDOWED && windows > 0);
+#endif
+    if (card == GFX_AUTODETECT_WINDOWED) windows++;
+    if (!refuse) return real(card, w, h, vw, vh);
+    real(GFX_TEXT, 0, 0, 0, 0);
+    ustrzcpy(allegro_error, ALLEGRO_ERROR_SIZE, "mode refused by the test");
+    return -1;
+}
+CEOF
+gcc -shared -fPIC -o "$WORK/refuse.so" "$WORK/refuse.c" $(pkg-config --cflags --libs allegro) -ldl
+gcc -shared -fPIC -DNO_WINDOW_AGAIN -o "$WORK/nodisplay.so" "$WORK/refuse.c" $(pkg-config --cflags --libs allegro) -ldl
+
+open_settings "$WORK/refuse.so"
+glide_to 320 365
+sleep 0.2
+hold_click
+sleep 1.5
+kill -0 "$GAME_PID" || fail "the game ended when full screen was refused: $(cat "$WORK/game.log")"
+refind_window
+glide_to 450 365
+sleep 0.4
+refused=$(shot settings-full-screen-refused)
+has_tick "$refused" 380 || fail "Windowed lost its tick when full screen was refused"
+no_tick "$refused" 356 || fail "Full Screen is ticked although it was refused"
+has_tick "$refused" 68 || fail "the settings screen is not drawn after the refusal"
+press Escape
+sleep 0.6
+[ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "a refused full screen was written"
+press Escape
+rc=$(wait_exit 8)
+[ "$rc" = 0 ] || fail "the game did not quit with code 0 after a refused switch (got $rc)"
+
+# Neither mode left: a message and exit code 255 (-1), never a crash.
+open_settings "$WORK/nodisplay.so"
+glide_to 320 365
+sleep 0.2
+hold_click
+for _ in $(seq 100); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    # The message box is the game's own xmessage window: close it.
+    for w in $(xdotool search --class xmessage 2>/dev/null || true); do xdotool windowkill "$w" 2>/dev/null || true; done
+    sleep 0.1
+done
+rc=$(wait_exit 2)
+[ "$rc" = 255 ] || fail "no display left: exit code $rc, expected 255: $(cat "$WORK/game.log")"
+grep -q "640 x 480" "$WORK/game.log" || fail "no message about the display: $(cat "$WORK/game.log")"
+
+# --- the about pages ----------------------------------------------------------------------------
+xdotool mousemove 320 240
+start_game
+sleep 5.5
+glide_to 290 352
+sleep 0.2
+hold_click
+sleep 0.6
+glide_to 400 30
+sleep 0.3
+page1=$(shot about-page1)
+[ "$(region_mean "$page1" 10 10 380 40)" -gt 30 ] || fail "no page title on page 1"
+[ "$(region_channel "$page1" g 150 104 96 16)" -gt 40 ] || fail "no centipede beside \"Scolopendra:\""
+[ "$(region_channel "$page1" b 10 100 130 20)" -gt 20 ] || fail "no cyan heading on page 1"
+
+# Next, held down: the page stays until the button is released.
+glide_to 580 459
+sleep 0.3
+xdotool mousedown 1
+sleep 0.5
+held=$(shot about-next-held)
+region_differs "$page1" "$held" 10 10 380 40 && fail "the page changed while the button was held"
+region_differs "$page1" "$held" 560 440 90 40 || fail "Next is not magnified under the pointer"
+xdotool mouseup 1
+sleep 0.4
+glide_to 400 30
+sleep 0.3
+page2=$(shot about-page2)
+region_differs "$page1" "$page2" 0 0 640 440 || fail "Next did not page on release"
+[ "$(region_channel "$page2" r 520 104 16 16)" -gt 30 ] || fail "no purple toadstool on page 2"
+[ "$(region_mean "$page2" 145 104 16 16)" -gt 20 ] || fail "no mushroom on page 2"
+
+glide_to 580 459
+sleep 0.2
+hold_click
+sleep 0.4
+glide_to 400 30
+sleep 0.3
+page3=$(shot about-page3)
+region_differs "$page2" "$page3" 0 0 640 440 || fail "Next did not reach page 3"
+[ "$(region_mean "$page3" 70 205 24 16)" -gt 20 ] || fail "no shooter beside \"You:\""
+[ "$(region_mean "$page3" 200 345 240 45)" -gt 30 ] || fail "no \"Good Luck\""
+
+glide_to 25 459
+sleep 0.2
+hold_click
+sleep 0.4
+glide_to 400 30
+sleep 0.3
+back2=$(shot about-back-to-page2)
+region_differs "$page2" "$back2" 0 0 640 440 && fail "Back on page 3 did not show page 2"
+glide_to 25 459
+sleep 0.2
+hold_click
+sleep 0.4
+glide_to 25 459
+hold_click  # Menu on page 1
+sleep 0.6
+menu=$(shot about-back-to-menu)
+[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "Menu on page 1 did not return to the menu"
+
+# Escape from page 2, then Menu on page 3.
+glide_to 290 352
+sleep 0.2
+hold_click
+sleep 0.6
+glide_to 580 459
+hold_click
+sleep 0.4
+press Escape
+sleep 0.6
+esc=$(shot about-escape)
+[ "$(region_mean "$esc" 20 10 600 200)" -gt 10 ] || fail "Escape on page 2 did not return to the menu"
+glide_to 290 352
+sleep 0.2
+hold_click
+sleep 0.6
+glide_to 580 459
+for _ in 1 2 3; do hold_click; sleep 0.4; done
+menu3=$(shot about-menu-from-page3)
+[ "$(region_mean "$menu3" 20 10 600 200)" -gt 10 ] || fail "Menu on page 3 did not return to the menu"
+kill -0 "$GAME_PID" || fail "the game ended in the about pages"
+
+# A game after the pages: the wave's own field and chains, not the cast.
+glide_to 280 232
+sleep 0.2
+hold_click
+sleep 1.6
+press space
+sleep 5
+glide_to 330 420
+sleep 0.5
+field=$(shot about-then-play)
+[ "$(region_channel "$field" g 0 0 640 340)" -gt "$(region_channel "$field" r 0 0 640 340)" ] \
+    || fail "PLAY after the about pages did not show the playfield"
+press Escape
+sleep 0.6
+press Escape
+sleep 1.5
+press Escape
+rc=$(wait_exit 8)
+[ "$rc" = 0 ] || fail "the game did not quit with code 0 after the about pages (got $rc)"
+echo "settings and about: ok"
