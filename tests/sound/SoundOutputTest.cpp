@@ -84,7 +84,15 @@ TEST(SoundOutput, DriverNamedByTheEnvironmentIsUsed)
     }
     std::string mix = dir.readFile("mix.raw");
     ASSERT_GE(mix.size(), 4410u * 4);
-    int16_t first;
-    std::memcpy(&first, mix.data(), 2);
-    EXPECT_EQ(1000, first) << "the file holds what was rendered";
+    // SDL writes silence while the device is still paused right after opening; after that, the mix.
+    size_t rendered = 0;
+    for (size_t i = 0; i + 2 <= mix.size(); i += 2) {
+        int16_t sample;
+        std::memcpy(&sample, mix.data() + i, 2);
+        if (sample == 0 && rendered == 0) continue;
+        EXPECT_EQ(1000, sample) << "the file holds what was rendered, at byte " << i;
+        if (sample != 1000) break;
+        ++rendered;
+    }
+    EXPECT_GE(rendered, 4410u) << "the file holds what was rendered";
 }
