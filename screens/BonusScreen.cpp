@@ -7,6 +7,7 @@
 #include "screens/HotItem.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
+#include "shell/QuitSignal.h"
 #include "shell/TickClock.h"
 #include "text/TextFx.h"
 
@@ -74,7 +75,7 @@ void runBonusScreen(const TextFx& text)
 {
     BonusScreen bonus;
     TickCounter = 0;
-    while (bonus.running) {
+    while (bonus.running && !quitRequested()) {
         rest(1);
         bonus.draw(BackBuffer, text);
         for (int n = takeTicks(); n > 0; --n) bonus.tick();

@@ -3,6 +3,7 @@
 
 #include "shell/GameSounds.h"
 #include "shell/MouseSeam.h"
+#include "shell/QuitSignal.h"
 #include "text/TextFx.h"
 
 const HotItem MainMenu::Items[4] = {
@@ -69,7 +70,7 @@ GameState runMainMenu(const TextFx& text)
 {
     MainMenu menu(text);
     GameState result = Menu;
-    while (result == Menu) {
+    while (result == Menu && !quitRequested()) {
         rest(1);
         int x, y;
         MouseSeam::read(x, y);
@@ -78,5 +79,5 @@ GameState runMainMenu(const TextFx& text)
         blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     }
     waitForFireUp();
-    return result;
+    return quitRequested() ? Quit : result;
 }

@@ -7,6 +7,7 @@
 #include "shell/Assets.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
+#include "shell/QuitSignal.h"
 #include "shell/SettingsFile.h"
 #include "shell/TickClock.h"
 #include "sound/SoundLib.h"
@@ -14,7 +15,9 @@
 
 void initGraphics()
 {
+    installQuitSignal();
     if (allegro_init() != 0) Assets::noDisplay();
+    installQuitSignal();  // allegro_init put its own handlers in place; ours only set a flag
     int depth = desktop_color_depth();
     set_color_depth(depth != 0 ? depth : 32);
     Windowed = true;
@@ -59,7 +62,7 @@ void showOpeningCaption(GameObjects& game)
     game.text->addCaption("A Game by Quorvant", 250, 240, 255, true);
     TickCounter = 0;
     bool running = true;
-    while (running) {
+    while (running && !quitRequested()) {
         clear_to_color(BackBuffer, 0);
         // One caption step per 3 ms: n ticks give ceil(n / 3) steps, the rest is dropped.
         for (int n = takeTicks(); n > 0 && running; n -= 3) running = game.text->update();

@@ -2,6 +2,7 @@
 #include "shell/TileTransition.h"
 
 #include "shell/Globals.h"
+#include "shell/QuitSignal.h"
 #include "shell/TickClock.h"
 
 TileTransition::TileTransition(BITMAP* picture, BITMAP* target)
@@ -52,7 +53,7 @@ void playTileTransition(BITMAP* picture)
 {
     TileTransition transition(picture, BackBuffer);
     TickCounter = 0;
-    while (!transition.done()) {
+    while (!transition.done() && !quitRequested()) {
         for (int n = takeTicks(); n > 0; --n) transition.tick();
         draw_sprite(screen, BackBuffer, 0, 0);
     }

@@ -5,6 +5,7 @@
 
 #include "shell/Globals.h"
 #include "shell/MouseSeam.h"
+#include "shell/QuitSignal.h"
 #include "shell/TickClock.h"
 #include "shell/TileTransition.h"
 #include "text/TextFx.h"
@@ -31,8 +32,8 @@ void runWaveIntro(const TextFx& text)
     BITMAP* picture = makeIntroPicture(text, WaveNumber);
     playTileTransition(picture);
     blit(picture, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    while (introKeyDown()) rest(1);
+    while (introKeyDown() && !quitRequested()) rest(1);
     TickCounter = 0;
-    while (!introKeyDown() && TickCounter <= 4999) rest(1);
+    while (!introKeyDown() && TickCounter <= 4999 && !quitRequested()) rest(1);
     destroy_bitmap(picture);
 }

@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "screens/PauseScreen.h"
 #include "shell/GameSounds.h"
+#include "shell/QuitSignal.h"
 #include "shell/StatusBar.h"
 #include "shell/TickClock.h"
 #include "shell/TileTransition.h"
@@ -249,7 +250,7 @@ void runLivesAnimation(GameObjects& game)
     if (!livesAnimationDue()) return;
     game.player->startLivesAnim(Lives);
     bool arrived = false;
-    while (!arrived) {
+    while (!arrived && !quitRequested()) {
         for (int n = takeTicks(); n > 0; --n) arrived = game.player->updateLivesAnim() || arrived;
         drawGround(BackBuffer, game);
         drawStatusBar(BackBuffer, *game.player);
@@ -272,7 +273,7 @@ GameState runWave(GameObjects& game)
     loop.begin();
     revealWave(game);
     runLivesAnimation(game);
-    while (loop.result == Playing) {
+    while (loop.result == Playing && !quitRequested()) {
         if (key[KEY_ESC] && runPauseScreen(*game.text, *game.player) == Menu) {
             loop.result = Menu;
             break;
@@ -282,6 +283,7 @@ GameState runWave(GameObjects& game)
         loop.drawFrame(BackBuffer);
         blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     }
+    if (loop.result == Playing) loop.result = Menu;  // a quit signal leaves as a quit to the menu does
     loop.end();
     return loop.result;
 }

@@ -70,9 +70,13 @@ int TextFx::alphaOf(int c)
 
 FONT* TextFx::loadMonoFont(const char* file)
 {
+    // The picture is checked as every picture is, before the library reads it.
+    std::string problem = Assets::pcxProblem(file);
     PALETTE pal;
-    FONT* font = load_font(file, pal, nullptr);
-    if (!font) Assets::fail(std::string("cannot load the font picture ") + file + " (missing or broken)");
+    FONT* font = problem.empty() ? load_font(file, pal, nullptr) : nullptr;
+    if (!font)
+        Assets::fail(std::string("cannot load the font picture ") + file + " (" +
+                     (problem.empty() ? "no readable character grid" : problem) + ")");
     return font;
 }
 

@@ -24,6 +24,7 @@ e2e_setup() {
 }
 
 e2e_cleanup() {
+    close_messages
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
@@ -49,19 +50,30 @@ start_game() {
     xdotool windowfocus "$WID" 2>/dev/null || true
 }
 
-# Waits up to $1 seconds for the game to exit; prints its exit code (or "running").
+# Waits up to $1 seconds for the game to exit and sets GAME_RC to its exit code ("running" if it
+# did not end). Only the shell that started the game can collect its code, so call it directly,
+# never inside $(...). Message boxes the game opens meanwhile are closed (close_messages).
 wait_exit() {
+    GAME_RC=running
     for _ in $(seq $(( $1 * 10 ))); do
+        close_messages
         if ! kill -0 "$GAME_PID" 2>/dev/null; then
-            local rc=0
-            wait "$GAME_PID" || rc=$?
+            GAME_RC=0
+            wait "$GAME_PID" || GAME_RC=$?
             GAME_PID=""
-            echo "$rc"
             return
         fi
         sleep 0.1
     done
-    echo running
+}
+
+# Closes the game's own message boxes: xmessage processes whose parent is the game, by their id.
+close_messages() {
+    [ -n "${GAME_PID:-}" ] || return 0
+    local pid
+    for pid in $(pgrep -P "$GAME_PID" -x xmessage 2>/dev/null || true); do
+        kill "$pid" 2>/dev/null || true
+    done
 }
 
 # Screenshot of the game window as $SHOTS/$1.png.

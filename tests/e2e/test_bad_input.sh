@@ -6,18 +6,10 @@ e2e_setup "$1"
 
 # Runs the game to its end; a message box it opens (xmessage under X) is read and closed.
 run_expect_exit() {  # name, expected code, text expected in the output
-    local rc=0
     (cd "$WORK" && exec ./scolopendra) >"$WORK/out.log" 2>&1 &
     GAME_PID=$!
-    for _ in $(seq 200); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        pkill -x xmessage 2>/dev/null || true
-        sleep 0.1
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "$1: the game is still running"
-    wait "$GAME_PID" || rc=$?
-    GAME_PID=""
-    [ "$rc" = "$2" ] || fail "$1: exit code $rc, expected $2: $(cat "$WORK/out.log")"
+    wait_exit 20
+    [ "$GAME_RC" = "$2" ] || fail "$1: exit code $GAME_RC, expected $2: $(cat "$WORK/out.log")"
     grep -q "$3" "$WORK/out.log" || fail "$1: the message does not name $3: $(cat "$WORK/out.log")"
 }
 
@@ -41,6 +33,6 @@ sleep 1
 press Escape
 sleep 5
 press Escape
-rc=$(wait_exit 8)
-[ "$rc" = 0 ] || fail "game with a short settings.bin did not quit cleanly ($rc)"
+wait_exit 8
+[ "$GAME_RC" = 0 ] || fail "game with a short settings.bin did not quit cleanly ($GAME_RC)"
 echo "bad input: ok"
