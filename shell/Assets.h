@@ -10,7 +10,7 @@ public:
     using FailHandler = void (*)(const std::string& message);
 
     // The largest width or height a picture of the game may have.
-    static const int MaxPictureSide = 4096;
+    static constexpr int MaxPictureSide = 4096;
 
     // Why a PCX file cannot be read safely ("" when it can): missing, cut short, not 256 colours or
     // true colour, wider or taller than MaxPictureSide, or lines that do not cover the width.
