@@ -4,6 +4,8 @@
 #include <csignal>
 #include <initializer_list>
 
+#include <pthread.h>
+
 namespace {
 
 volatile std::sig_atomic_t quitFlag = 0;
@@ -13,7 +15,21 @@ extern "C" void onQuitSignal(int)
     quitFlag = 1;
 }
 
+sigset_t quitSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, sig);
+    return set;
+}
+
 } // namespace
+
+void holdQuitSignals()
+{
+    sigset_t set = quitSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
 
 void installQuitSignal()
 {
@@ -22,6 +38,8 @@ void installQuitSignal()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+    sigset_t set = quitSignals();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 bool quitRequested()

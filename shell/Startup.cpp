@@ -15,7 +15,7 @@
 
 void initGraphics()
 {
-    installQuitSignal();
+    holdQuitSignals();
     if (allegro_init() != 0) Assets::noDisplay();
     installQuitSignal();  // allegro_init put its own handlers in place; ours only set a flag
     int depth = desktop_color_depth();

@@ -9,15 +9,26 @@ e2e_setup() {
     mkdir -p "$SHOTS"
     # A copy of the game folder, so settings.bin and removed files never touch the build.
     find "$GAME_SRC" -maxdepth 1 -type f ! -name settings.bin -exec cp {} "$WORK"/ \;
+    # A free display of our own: another test run may take the same number at the same moment, so
+    # the display counts only once it serves and its lock file names our own Xvfb.
     DISPLAY_NUM=""
+    XVFB_PID=""
     for n in $(seq 91 160); do
-        if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then DISPLAY_NUM=$n; break; fi
+        [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ] || continue
+        Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 100); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then DISPLAY_NUM=$n; break; fi
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
     done
     [ -n "$DISPLAY_NUM" ] || { echo "no free X display"; exit 1; }
-    Xvfb ":$DISPLAY_NUM" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
     export DISPLAY=":$DISPLAY_NUM"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
     GAME_PID=""
     trap e2e_cleanup EXIT

@@ -24,6 +24,18 @@ TEST(QuitSignal, EachSignalOnlySetsTheFlag)
     clearQuitRequest();
 }
 
+// A signal that arrives while the library starts up waits, and reaches the game's own handler.
+TEST(QuitSignal, ASignalDuringLibraryStartUpWaitsForTheGamesHandler)
+{
+    clearQuitRequest();
+    holdQuitSignals();
+    std::raise(SIGTERM);
+    EXPECT_FALSE(quitRequested());
+    installQuitSignal();
+    EXPECT_TRUE(quitRequested());
+    clearQuitRequest();
+}
+
 class QuitLoops : public GameFixture {
 protected:
     QuitLoops()
