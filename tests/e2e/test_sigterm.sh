@@ -8,6 +8,19 @@ e2e_setup "$1"
 
 KILLS=${SIGTERM_KILLS:-9}
 RANDOM=${SIGTERM_SEED:-$$}
+# Waits until the game holds or catches SIGTERM (its first step): before that the program's own code
+# has not run yet (the loader is still at work) and the signal's default action ends it.
+wait_until_signals_handled() {
+    local mask
+    for _ in $(seq 200); do
+        for field in SigBlk SigCgt; do
+            mask=$(awk -v f="$field:" '$1 == f {print $2}' "/proc/$GAME_PID/status" 2>/dev/null || true)
+            [ -n "$mask" ] && (( 0x$mask & 0x4000 )) && return 0
+        done
+        sleep 0.005
+    done
+    fail "the game never took up SIGTERM"
+}
 ms_to_s() { printf '%d.%03d' $(( $1 / 1000 )) $(( $1 % 1000 )); }
 
 # The game's way from the menu into play: PLAY, a wait in the intro, fire, a while with fire held.
@@ -33,6 +46,7 @@ for i in $(seq "$KILLS"); do
     case $phase in
     0)  (cd "$WORK" && exec ./scolopendra) >"$WORK/game.log" 2>&1 &
         GAME_PID=$!
+        wait_until_signals_handled
         delay=$(( RANDOM % 1500 ))
         sleep "$(ms_to_s "$delay")" ;;
     1)  start_game

@@ -68,6 +68,9 @@ int main(int argc, char** argv)
     std::printf("soak: %d waves played, %d won, %d deaths; %d games: %d over, %d quit; highest wave %d, best score %d\n",
                 run.wavesPlayed, run.wavesWon, run.deaths, run.gamesStarted, run.gamesOver, run.gamesQuit,
                 run.highestWave, run.bestScore);
+    if (run.wavesGivenUp > 0)
+        std::printf("soak: %d waves given up after ten simulated minutes, the last: %s\n", run.wavesGivenUp,
+                    run.lastGiveUp.c_str());
     shutDown(game);
     if (!ok) std::printf("soak: FAULT: %s\n", run.fault.c_str());
     return ok ? 0 : 1;

@@ -3,7 +3,10 @@
 
 #include <allegro.h>
 
+#include <cstdio>
+
 #include "field/MushroomField.h"
+#include "pede/PedeSwarm.h"
 #include "player/Player.h"
 #include "screens/BonusScreen.h"
 #include "shell/StateMachine.h"
@@ -11,8 +14,11 @@
 
 namespace {
 
-// One simulated wave may last this long; a wave that runs longer is a fault (nothing ends it).
-const long MaxWaveTicks = 20L * 60 * 1000;
+// A player who has not ended a wave in this time gives up (quits to the menu), as a person would:
+// chains may walk the bottom band for ever while the shooter sits boxed in by mushrooms.
+const long GiveUpTicks = 10L * 60 * 1000;
+// Every simulated minute of a wave the hand takes a new habit, which frees it from most dead ends.
+const long HabitTicks = 60L * 1000;
 
 } // namespace
 
@@ -76,7 +82,12 @@ GameState SoakRun::playWave()
         }
         if (frame % 16 == 0) loop.drawFrame(BackBuffer);  // drawn now and then: drawing is the slow part
         if (quitAt >= 0 && waveTicks >= quitAt && loop.result == Playing) loop.result = Menu;
-        if (waveTicks > MaxWaveTicks) fault = "a wave ran 20 simulated minutes without ending";
+        if (waveTicks / HabitTicks != (waveTicks - frameTicks) / HabitTicks) hand_.newAttempt();
+        if (waveTicks > GiveUpTicks && loop.result == Playing) {
+            ++wavesGivenUp;
+            lastGiveUp = "wave " + std::to_string(WaveNumber) + ": " + chainsNow();
+            loop.result = Menu;
+        }
     }
     loop.end();
     if (loop.result == Menu) ++gamesQuit;
@@ -106,6 +117,19 @@ void SoakRun::runBonus()
         ++ticks;
         check();
     }
+}
+
+// Where every chain is (head place and direction, segment count) and the player's place.
+std::string SoakRun::chainsNow() const
+{
+    std::string text;
+    char part[96];
+    for (const PedeChain& c : game_.swarm->chains) {
+        std::snprintf(part, sizeof part, "chain at (%d, %d) dx %d, %zu segments; ", c.x, c.y, c.dx, c.segments.size());
+        text += part;
+    }
+    std::snprintf(part, sizeof part, "player at (%d, %d)", game_.player->x, game_.player->y);
+    return text + part;
 }
 
 bool SoakRun::check()

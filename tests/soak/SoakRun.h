@@ -1,6 +1,7 @@
 // SoakRun: whole games of the real objects with scripted input and no window, in the state flow of
 // the game (new game, wave set-up, the wave ticked frame by frame, bonus, lost life, game over,
-// now and then a quit to the menu), checking the invariants after every tick.
+// now and then a quit to the menu, or giving up a wave that does not end), checking the invariants
+// after every tick.
 #pragma once
 
 #include <string>
@@ -24,7 +25,9 @@ public:
     int deaths = 0;
     int gamesStarted = 0;
     int gamesOver = 0;
-    int gamesQuit = 0;
+    int gamesQuit = 0;      // quits to the menu, given-up waves included
+    int wavesGivenUp = 0;   // waves nobody ended in ten simulated minutes
+    std::string lastGiveUp;
     int highestWave = 0;
     int bestScore = 0;
     std::string fault;
@@ -35,6 +38,7 @@ private:
     void runLivesAnimation();
     void runBonus();
     bool check();
+    std::string chainsNow() const;
 
     GameObjects& game_;
     SoakHand hand_;
