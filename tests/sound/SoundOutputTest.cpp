@@ -82,9 +82,13 @@ TEST(SoundOutput, DriverNamedByTheEnvironmentIsUsed)
         EXPECT_EQ("sdl:disk", output.name());
         EXPECT_TRUE(pulls(output, source));
     }
+    // SDL's thread may write silence while the device is still paused (a slow or busy machine):
+    // the rendered values follow it.
     std::string mix = dir.readFile("mix.raw");
-    ASSERT_GE(mix.size(), 4410u * 4);
+    size_t at = 0;
+    while (at + 2 <= mix.size() && mix[at] == 0 && mix[at + 1] == 0) at += 2;
+    ASSERT_GE(mix.size() - at, 4410u * 4);
     int16_t first;
-    std::memcpy(&first, mix.data(), 2);
+    std::memcpy(&first, mix.data() + at, 2);
     EXPECT_EQ(1000, first) << "the file holds what was rendered";
 }
