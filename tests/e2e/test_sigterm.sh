@@ -12,7 +12,9 @@ RANDOM=${SIGTERM_SEED:-$$}
 # has not run yet (the loader is still at work) and the signal's default action ends it.
 wait_until_signals_handled() {
     local mask
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
+        # Still the shell that starts the game, not yet the game itself.
+        [ "$(readlink "/proc/$GAME_PID/exe" 2>/dev/null)" = "$WORK/scolopendra" ] || { sleep 0.005; continue; }
         for field in SigBlk SigCgt; do
             mask=$(awk -v f="$field:" '$1 == f {print $2}' "/proc/$GAME_PID/status" 2>/dev/null || true)
             [ -n "$mask" ] && (( 0x$mask & 0x4000 )) && return 0
@@ -47,7 +49,7 @@ for i in $(seq "$KILLS"); do
     0)  (cd "$WORK" && exec ./scolopendra) >"$WORK/game.log" 2>&1 &
         GAME_PID=$!
         wait_until_signals_handled
-        delay=$(( RANDOM % 1500 ))
+        delay=$(( RANDOM % (RANDOM % 2 ? 150 : 1500) ))  # half of them in the library's own start-up
         sleep "$(ms_to_s "$delay")" ;;
     1)  start_game
         delay=$(( RANDOM % 6500 ))
