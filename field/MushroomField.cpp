@@ -43,19 +43,30 @@ std::vector<SpriteFrame> wholePicture(const char* name)
 
 MushroomField::MushroomField()
 {
-    // mushroom.pcx: the four damage stages, then the red toadstool.
-    BITMAP* sheet = Assets::loadSheet("mushroom.pcx", 5 * CellSize, CellSize);
-    mushroomImages = cutFrames(sheet, 0, 0, CellSize, CellSize, CellSize, 4);
-    redToadstoolImages = cutFrames(sheet, 4 * CellSize, 0, CellSize, CellSize, CellSize, 1);
-    if (sheet) destroy_bitmap(sheet);
-    rockImages = wholePicture("stone.pcx");
-    purpleImages = wholePicture("deadly.pcx");
-    mushKaboomFrames = cutSheet("mushKaboom.pcx", 1, 0, 20, 20, 9);
-    poisonKaboomFrames = cutSheet("poisonKaboom.pcx", 1, 1, 40, 40, 15);
-    deadlyKaboomFrames = cutSheet("deadlykaboom.pcx", 0, 0, 16, 8, 8);
+    // A failure reported halfway (tests make it throw) leaves nothing cut behind.
+    try {
+        // mushroom.pcx: the four damage stages, then the red toadstool.
+        BITMAP* sheet = Assets::loadSheet("mushroom.pcx", 5 * CellSize, CellSize);
+        mushroomImages = cutFrames(sheet, 0, 0, CellSize, CellSize, CellSize, 4);
+        redToadstoolImages = cutFrames(sheet, 4 * CellSize, 0, CellSize, CellSize, CellSize, 1);
+        if (sheet) destroy_bitmap(sheet);
+        rockImages = wholePicture("stone.pcx");
+        purpleImages = wholePicture("deadly.pcx");
+        mushKaboomFrames = cutSheet("mushKaboom.pcx", 1, 0, 20, 20, 9);
+        poisonKaboomFrames = cutSheet("poisonKaboom.pcx", 1, 1, 40, 40, 15);
+        deadlyKaboomFrames = cutSheet("deadlykaboom.pcx", 0, 0, 16, 8, 8);
+    } catch (...) {
+        releasePictures();
+        throw;
+    }
 }
 
 MushroomField::~MushroomField()
+{
+    releasePictures();
+}
+
+void MushroomField::releasePictures()
 {
     for (std::vector<SpriteFrame>* list : {&mushroomImages, &redToadstoolImages, &rockImages, &purpleImages,
                                            &mushKaboomFrames, &poisonKaboomFrames, &deadlyKaboomFrames})

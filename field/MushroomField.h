@@ -57,6 +57,8 @@ public:
     std::optional<unsigned> testSeed;    // tests only: seeds startWave instead of the clock
 
 private:
+    // Every frame list cut at construction, released.
+    void releasePictures();
     void clearAll();
     const std::vector<SpriteFrame>& imagesOf(int kind) const;
     const std::vector<SpriteFrame>& framesOf(const FieldKaboom& kaboom) const;

@@ -29,23 +29,34 @@ int cellOffset(int v)
 
 PedeSwarm::PedeSwarm()
 {
-    BITMAP* heads = Assets::loadSheet("pedeHead.pcx", 4 * Sprite, Sprite);
-    headImages = cutFrames(heads, 0, 0, Sprite, Sprite, Sprite, 4);
-    if (heads) destroy_bitmap(heads);
+    // A failure reported halfway (tests make it throw) leaves nothing cut behind.
+    try {
+        BITMAP* heads = Assets::loadSheet("pedeHead.pcx", 4 * Sprite, Sprite);
+        headImages = cutFrames(heads, 0, 0, Sprite, Sprite, Sprite, 4);
+        if (heads) destroy_bitmap(heads);
 
-    const int n = PedeSegment::CycleLength;
-    const int last = (n - 1) * Sprite;
-    BITMAP* body = Assets::loadSheet("pedeBody.pcx", n * Sprite, 4 * Sprite);
-    bodyRows[HeadingLeft - 1] = cutFrames(body, 0, 0, Sprite, Sprite, Sprite, n);
-    bodyRows[HeadingUp - 1] = cutFrames(body, last, Sprite, -Sprite, Sprite, Sprite, n);
-    bodyRows[HeadingRight - 1] = cutFrames(body, last, 2 * Sprite, -Sprite, Sprite, Sprite, n);
-    bodyRows[HeadingDown - 1] = cutFrames(body, last, 3 * Sprite, -Sprite, Sprite, Sprite, n);
-    if (body) destroy_bitmap(body);
+        const int n = PedeSegment::CycleLength;
+        const int last = (n - 1) * Sprite;
+        BITMAP* body = Assets::loadSheet("pedeBody.pcx", n * Sprite, 4 * Sprite);
+        bodyRows[HeadingLeft - 1] = cutFrames(body, 0, 0, Sprite, Sprite, Sprite, n);
+        bodyRows[HeadingUp - 1] = cutFrames(body, last, Sprite, -Sprite, Sprite, Sprite, n);
+        bodyRows[HeadingRight - 1] = cutFrames(body, last, 2 * Sprite, -Sprite, Sprite, Sprite, n);
+        bodyRows[HeadingDown - 1] = cutFrames(body, last, 3 * Sprite, -Sprite, Sprite, Sprite, n);
+        if (body) destroy_bitmap(body);
+    } catch (...) {
+        releasePictures();
+        throw;
+    }
 }
 
 PedeSwarm::~PedeSwarm()
 {
     clearChains();
+    releasePictures();
+}
+
+void PedeSwarm::releasePictures()
+{
     destroyFrames(headImages);
     for (std::vector<SpriteFrame>& row : bodyRows) destroyFrames(row);
 }

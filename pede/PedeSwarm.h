@@ -59,6 +59,8 @@ public:
     std::list<PedeChain> chains;  // updated and drawn in this order
 
 private:
+    // Every frame list cut at construction, released.
+    void releasePictures();
     using ChainIt = std::list<PedeChain>::iterator;
 
     void clearChains();

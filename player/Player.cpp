@@ -40,18 +40,14 @@ int lifeSlotY() { return screenH() - 18; }
 
 Player::Player()
 {
-    BITMAP* walkSheet = Assets::loadSheet("player.pcx", WalkW * WalkCount, WalkH);
-    for (int i = 0; i < WalkCount; ++i)
-        walkFrames.push_back(Assets::cutFrame(walkSheet, WalkW * i, 0, WalkW, WalkH));
-    if (walkSheet) destroy_bitmap(walkSheet);
-
-    BITMAP* deathSheet = Assets::loadSheet("playerkaboom.pcx", DeathSize * DeathCount, DeathSize);
-    for (int i = 0; i < DeathCount; ++i)
-        deathFrames.push_back(Assets::cutFrame(deathSheet, DeathSize * i, 0, DeathSize, DeathSize));
-    if (deathSheet) destroy_bitmap(deathSheet);
-
-    mask = walkFrames[1] ? PixelMask::fromBitmap(walkFrames[1]) : nullptr;
-    if (!mask) Assets::fail("out of memory while building collision masks");
+    // A failure reported halfway (tests make it throw) leaves nothing cut behind.
+    mask = nullptr;
+    try {
+        loadPictures();
+    } catch (...) {
+        releasePictures();
+        throw;
+    }
 
     x = screenW() / 2 - WalkW / 2;
     y = screenH() - 40;
@@ -67,13 +63,37 @@ Player::Player()
     deathFrame = -1;
 }
 
+void Player::loadPictures()
+{
+    BITMAP* walkSheet = Assets::loadSheet("player.pcx", WalkW * WalkCount, WalkH);
+    for (int i = 0; i < WalkCount; ++i)
+        walkFrames.push_back(Assets::cutFrame(walkSheet, WalkW * i, 0, WalkW, WalkH));
+    if (walkSheet) destroy_bitmap(walkSheet);
+
+    BITMAP* deathSheet = Assets::loadSheet("playerkaboom.pcx", DeathSize * DeathCount, DeathSize);
+    for (int i = 0; i < DeathCount; ++i)
+        deathFrames.push_back(Assets::cutFrame(deathSheet, DeathSize * i, 0, DeathSize, DeathSize));
+    if (deathSheet) destroy_bitmap(deathSheet);
+
+    mask = walkFrames[1] ? PixelMask::fromBitmap(walkFrames[1]) : nullptr;
+    if (!mask) Assets::fail("out of memory while building collision masks");
+}
+
 Player::~Player()
 {
+    releasePictures();
+}
+
+void Player::releasePictures()
+{
     PixelMask::destroy(mask);
+    mask = nullptr;
     for (BITMAP* frame : walkFrames)
         if (frame) destroy_bitmap(frame);
     for (BITMAP* frame : deathFrames)
         if (frame) destroy_bitmap(frame);
+    walkFrames.clear();
+    deathFrames.clear();
 }
 
 void Player::startWave()

@@ -47,6 +47,9 @@ public:
     int y;
 
 private:
+    // The walk and death frames and the mask, loaded and cut; and released again.
+    void loadPictures();
+    void releasePictures();
     // do_line callback: one point of the movement trace.
     static void traceStep(BITMAP* unused, int px, int py, int unusedColour);
     void move(MushroomField& field);

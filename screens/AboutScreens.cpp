@@ -14,6 +14,7 @@
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
 #include "shell/MouseSeam.h"
+#include "shell/QuitSignal.h"
 #include "shell/TickClock.h"
 
 const HotItem AboutScreens::BackButton = {"", 10, 450, 10, 450, 40, 18, -1};
@@ -79,7 +80,7 @@ void runAboutScreens(GameObjects& game)
     waitForFireUp();
     // The menu does not use the tick counter: the cast animation starts from now.
     TickCounter = 0;
-    while (about.running) {
+    while (about.running && !quitRequested()) {
         for (int n = takeTicks(); n > 0; --n) about.tick();
         int x, y;
         MouseSeam::read(x, y);
@@ -91,5 +92,5 @@ void runAboutScreens(GameObjects& game)
         about.draw(BackBuffer, x, y);
         presentFrame();
     }
-    while (MouseSeam::leftButton() || key[KEY_ESC]) rest(1);
+    while ((MouseSeam::leftButton() || key[KEY_ESC]) && !quitRequested()) rest(1);
 }

@@ -8,6 +8,7 @@
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
+#include "shell/QuitSignal.h"
 #include "shell/TickClock.h"
 #include "text/TextFx.h"
 
@@ -75,7 +76,7 @@ void runBonusScreen(const TextFx& text)
 {
     BonusScreen bonus;
     TickCounter = 0;
-    while (bonus.running) {
+    while (bonus.running && !quitRequested()) {
         rest(1);
         bool shown = frameDue();
         if (shown) bonus.draw(BackBuffer, text);

@@ -2,6 +2,7 @@
 #include "screens/HotItem.h"
 
 #include "shell/MouseSeam.h"
+#include "shell/QuitSignal.h"
 
 void magnifyRegion(BITMAP* bmp, int X, int Y, int w, int h)
 {
@@ -19,5 +20,5 @@ bool fireIsDown()
 
 void waitForFireUp()
 {
-    while (fireIsDown()) rest(1);
+    while (fireIsDown() && !quitRequested()) rest(1);
 }

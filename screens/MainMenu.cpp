@@ -7,6 +7,7 @@
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/MouseSeam.h"
+#include "shell/QuitSignal.h"
 #include "text/TextFx.h"
 
 const HotItem MainMenu::Items[4] = {
@@ -79,7 +80,7 @@ GameState runMainMenu(GameObjects& game)
 {
     MainMenu menu(game);
     GameState result = Menu;
-    while (result == Menu) {
+    while (result == Menu && !quitRequested()) {
         rest(1);
         int x, y;
         MouseSeam::read(x, y);
@@ -89,5 +90,5 @@ GameState runMainMenu(GameObjects& game)
         presentFrame();
     }
     waitForFireUp();
-    return result;
+    return quitRequested() ? Quit : result;
 }

@@ -6,6 +6,7 @@
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/MouseSeam.h"
+#include "shell/QuitSignal.h"
 #include "shell/TickClock.h"
 #include "text/TextFx.h"
 
@@ -69,11 +70,12 @@ GameState runPauseScreen(const TextFx& text, const Player& player)
     TickCounter = 0;
     PauseScreen pause(key[KEY_ESC]);
     GameState result = Paused;
-    while (result == Paused) {
+    while (result == Paused && !quitRequested()) {
         result = pause.input(fireIsDown(), key[KEY_ESC]);
         for (int n = takeTicks(); n > 0; --n) pause.fadeInTick();
     }
-    while (key[KEY_ESC]) rest(1);
+    if (result == Paused) result = Menu;  // a quit signal leaves as a quit to the menu does
+    while (key[KEY_ESC] && !quitRequested()) rest(1);
     FMUSIC_SetPaused(MainMusic, false);
     bool fading = result == Playing && pause.level() > 0;
     while (fading)

@@ -6,6 +6,7 @@
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
 #include "shell/MouseSeam.h"
+#include "shell/QuitSignal.h"
 #include "shell/SettingsFile.h"
 #include "text/TextFx.h"
 
@@ -145,7 +146,7 @@ void runSettingsScreen(const TextFx& text)
     // Fire is still down from the menu: the screen starts once it is released.
     waitForFireUp();
     SettingsScreen settings;
-    while (settings.running) {
+    while (settings.running && !quitRequested()) {
         rest(1);
         int x, y;
         MouseSeam::read(x, y);
@@ -157,5 +158,5 @@ void runSettingsScreen(const TextFx& text)
     settings.leave();
     // Space and Escape must be up before the menu reads them again: Escape would quit the game,
     // Space on SETTINGS would open this screen again.
-    while (fireIsDown() || key[KEY_ESC]) rest(1);
+    while ((fireIsDown() || key[KEY_ESC]) && !quitRequested()) rest(1);
 }

@@ -41,36 +41,64 @@ void Assets::setFailHandler(FailHandler handler)
     failHandler = handler ? handler : defaultFail;
 }
 
-// A PCX file whose run-length data ends before its last scan line (a short or cut file).
-static bool pcxIsComplete(const char* name)
+namespace {
+
+int le16(const unsigned char* p) { return p[0] | p[1] << 8; }
+
+// The header's own promises: 256 colours or true colour, a sane size, lines that cover the width.
+std::string pcxHeaderProblem(const unsigned char* h)
 {
-    std::FILE* f = std::fopen(name, "rb");
-    if (!f) return false;
-    unsigned char h[128];
-    bool ok = std::fread(h, 1, sizeof h, f) == sizeof h && h[0] == 0x0A;
-    long need = 0;
-    if (ok) {
-        long height = (h[10] | h[11] << 8) - (h[6] | h[7] << 8) + 1;
-        need = height * h[65] * (h[66] | h[67] << 8);
-        ok = height > 0 && need > 0;
+    if (h[0] != 0x0A || h[2] != 1) return "not a PCX file";
+    if (h[3] != 8 || (h[65] != 1 && h[65] != 3)) return "not a PCX picture of 256 colours or true colour";
+    int width = le16(h + 8) - le16(h + 4) + 1;
+    int height = le16(h + 10) - le16(h + 6) + 1;
+    int lineBytes = le16(h + 66);
+    char text[128];
+    if (width < 1 || height < 1 || width > Assets::MaxPictureSide || height > Assets::MaxPictureSide) {
+        std::snprintf(text, sizeof text, "its header claims %d x %d pixels; at most %d x %d are allowed",
+                      width, height, Assets::MaxPictureSide, Assets::MaxPictureSide);
+        return text;
     }
-    long got = 0;
-    while (ok && got < need) {
+    if (lineBytes < width || lineBytes > width + 1) {
+        std::snprintf(text, sizeof text, "its header claims %d bytes per line for a width of %d", lineBytes, width);
+        return text;
+    }
+    return "";
+}
+
+// True when the run-length data holds every byte of every line the header promises.
+bool pcxDataComplete(std::FILE* f, const unsigned char* h)
+{
+    long need = long(le16(h + 10) - le16(h + 6) + 1) * h[65] * le16(h + 66);
+    for (long got = 0; got < need;) {
         int c = std::fgetc(f);
         bool run = c != EOF && (c & 0xC0) == 0xC0;
-        if (c == EOF || (run && std::fgetc(f) == EOF)) ok = false;
+        if (c == EOF || (run && std::fgetc(f) == EOF)) return false;
         got += run ? (c & 0x3F) : 1;
     }
+    return true;
+}
+
+} // namespace
+
+std::string Assets::pcxProblem(const char* name)
+{
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f) return "missing from the game folder";
+    unsigned char h[128];
+    std::string problem = std::fread(h, 1, sizeof h, f) == sizeof h ? pcxHeaderProblem(h) : "cut short";
+    if (problem.empty() && !pcxDataComplete(f, h)) problem = "cut short";
     std::fclose(f);
-    return ok;
+    return problem;
 }
 
 BITMAP* Assets::loadPicture(const char* name)
 {
-    BITMAP* picture = pcxIsComplete(name) ? load_bitmap(name, nullptr) : nullptr;
+    std::string problem = pcxProblem(name);
+    BITMAP* picture = problem.empty() ? load_bitmap(name, nullptr) : nullptr;
     if (!picture)
-        fail(std::string("cannot load the picture ") + name +
-             " (missing or not a valid PCX file in the game folder)");
+        fail(std::string("cannot load the picture ") + name + " (" +
+             (problem.empty() ? "not a valid PCX file" : problem) + ")");
     return picture;
 }
 

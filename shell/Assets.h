@@ -9,7 +9,13 @@ class Assets {
 public:
     using FailHandler = void (*)(const std::string& message);
 
-    // load_bitmap of a picture in the working directory; never returns null.
+    // The largest width or height a picture of the game may have.
+    static constexpr int MaxPictureSide = 4096;
+
+    // Why a PCX file cannot be read safely ("" when it can): missing, cut short, not 256 colours or
+    // true colour, wider or taller than MaxPictureSide, or lines that do not cover the width.
+    static std::string pcxProblem(const char* name);
+    // load_bitmap of a picture in the working directory, after pcxProblem; never returns null.
     static BITMAP* loadPicture(const char* name);
     // As loadPicture, and the picture must be at least minW x minH (a sheet about to be cut).
     static BITMAP* loadSheet(const char* name, int minW, int minH);

@@ -33,14 +33,20 @@ SettingsBytes loadSettingsFile(const std::string& path, bool windowedDefault)
     return s;
 }
 
+// The bytes go to a temporary file that then replaces the old one in one rename, so a program
+// killed at any moment leaves either the old file or the new one, never a part of it.
 bool saveSettingsFile(const std::string& path, int music, int sfx, bool windowed)
 {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    const std::string temporary = path + ".new";
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fputc(music & 0xFF, f) != EOF;
     ok = std::fputc(sfx & 0xFF, f) != EOF && ok;
     ok = std::fputc(windowed ? 1 : 0, f) != EOF && ok;
-    return std::fclose(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temporary.c_str());
+    return ok;
 }
 
 void writeSettings()

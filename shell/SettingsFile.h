@@ -13,7 +13,8 @@ struct SettingsBytes {
 
 // Reads the file; missing bytes keep their defaults (the display byte defaults to windowedDefault).
 SettingsBytes loadSettingsFile(const std::string& path, bool windowedDefault);
-// Writes the three bytes, replacing the file; false when it cannot be written.
+// Writes the three bytes, replacing the file in one step (old or new, never half); false when it
+// cannot be written.
 bool saveSettingsFile(const std::string& path, int music, int sfx, bool windowed);
 
 // Start-up: reads settings.bin into MusicVolume, SfxVolume and Windowed (creating it when missing)

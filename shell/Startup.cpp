@@ -8,6 +8,7 @@
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
+#include "shell/QuitSignal.h"
 #include "shell/SettingsFile.h"
 #include "shell/TickClock.h"
 #include "sound/SoundLib.h"
@@ -15,7 +16,9 @@
 
 void initGraphics()
 {
+    holdQuitSignals();
     if (allegro_init() != 0) Assets::noDisplay();
+    installQuitSignal();  // allegro_init put its own handlers in place; ours only set a flag
     int depth = desktop_color_depth();
     set_color_depth(depth != 0 ? depth : 32);
     Windowed = true;
@@ -61,7 +64,7 @@ void showOpeningCaption(GameObjects& game)
     game.text->addCaption("A Game by Quorvant", 250, 240, 255, true);
     TickCounter = 0;
     bool running = true;
-    while (running) {
+    while (running && !quitRequested()) {
         // One frame per refresh gathers about 16 ticks; n ticks give ceil(n / 3) caption steps
         // (the rest is dropped), so the caption steps about once per 3 ms.
         waitForFrame();

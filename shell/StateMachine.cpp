@@ -13,6 +13,7 @@
 #include "screens/BonusScreen.h"
 #include "screens/MainMenu.h"
 #include "shell/GameSounds.h"
+#include "shell/QuitSignal.h"
 #include "shell/WaveIntro.h"
 #include "shell/WaveLoop.h"
 #include "text/TextFx.h"
@@ -73,5 +74,5 @@ GameState runState(GameState state, GameObjects& game)
 void runStateMachine(GameObjects& game)
 {
     GameState state = Menu;
-    while (state != Quit) state = runState(state, game);
+    while (state != Quit && !quitRequested()) state = runState(state, game);
 }

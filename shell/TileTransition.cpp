@@ -3,6 +3,7 @@
 
 #include "shell/FramePacer.h"
 #include "shell/Globals.h"
+#include "shell/QuitSignal.h"
 #include "shell/TickClock.h"
 
 TileTransition::TileTransition(BITMAP* picture, BITMAP* target)
@@ -53,7 +54,7 @@ void playTileTransition(BITMAP* picture)
 {
     TileTransition transition(picture, BackBuffer);
     TickCounter = 0;
-    while (!transition.done()) {
+    while (!transition.done() && !quitRequested()) {
         for (int n = takeTicks(); n > 0; --n) transition.tick();
         if (frameDue() || transition.done()) presentFrameOver();
     }

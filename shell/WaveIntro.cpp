@@ -6,6 +6,7 @@
 #include "shell/FramePacer.h"
 #include "shell/Globals.h"
 #include "shell/MouseSeam.h"
+#include "shell/QuitSignal.h"
 #include "shell/TickClock.h"
 #include "shell/TileTransition.h"
 #include "text/TextFx.h"
@@ -32,8 +33,8 @@ void runWaveIntro(const TextFx& text)
     BITMAP* picture = makeIntroPicture(text, WaveNumber);
     playTileTransition(picture);
     presentPicture(picture);
-    while (introKeyDown()) rest(1);
+    while (introKeyDown() && !quitRequested()) rest(1);
     TickCounter = 0;
-    while (!introKeyDown() && TickCounter <= 4999) rest(1);
+    while (!introKeyDown() && TickCounter <= 4999 && !quitRequested()) rest(1);
     destroy_bitmap(picture);
 }

@@ -14,6 +14,7 @@
 #include "screens/PauseScreen.h"
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
+#include "shell/QuitSignal.h"
 #include "shell/StatusBar.h"
 #include "shell/TickClock.h"
 #include "shell/TileTransition.h"
@@ -263,7 +264,7 @@ void runLivesAnimation(GameObjects& game)
     if (!livesAnimationDue()) return;
     game.player->startLivesAnim(Lives);
     bool arrived = false;
-    while (!arrived) {
+    while (!arrived && !quitRequested()) {
         for (int n = takeTicks(); n > 0; --n) arrived = game.player->updateLivesAnim() || arrived;
         if (!frameDue() && !arrived) continue;
         drawGround(BackBuffer, game);
@@ -287,7 +288,7 @@ GameState runWave(GameObjects& game)
     loop.begin();
     revealWave(game);
     runLivesAnimation(game);
-    while (loop.result == Playing) {
+    while (loop.result == Playing && !quitRequested()) {
         if (key[KEY_ESC] && runPauseScreen(*game.text, *game.player) == Menu) {
             loop.result = Menu;
             break;
@@ -298,6 +299,7 @@ GameState runWave(GameObjects& game)
         loop.drawFrame(BackBuffer);
         presentFrame();
     }
+    if (loop.result == Playing) loop.result = Menu;  // a quit signal leaves as a quit to the menu does
     loop.end();
     return loop.result;
 }

@@ -1,5 +1,5 @@
-// WavLoader: reads a PCM WAV file (8 or 16 bits, any channel count, any rate) into a mono
-// 16-bit sample at the mix rate.
+// WavLoader: reads a PCM WAV file (8 or 16 bits, mono or stereo, 8 to 96 kHz, at most a minute)
+// into a mono 16-bit sample at the mix rate.
 #include "sound/WavLoader.h"
 
 #include "sound/SoundSample.h"
@@ -65,7 +65,9 @@ bool WavLoader::decode(const uint8_t* bytes, size_t size, int mixRate, std::vect
     }
     if (!data || format.channels == 0) return false;
     size_t frameBytes = size_t(format.channels) * (format.bits / 8);
-    toMono(data, dataSize / frameBytes, format, out);
+    size_t frames = dataSize / frameBytes;
+    if (frames > size_t(MaxSeconds) * size_t(format.rate)) return false;  // longer than any sound of the game
+    toMono(data, frames, format, out);
     resample(out, format.rate, mixRate);
     return true;
 }
@@ -78,8 +80,8 @@ bool WavLoader::readFormat(const uint8_t* chunk, uint32_t size, Format& format)
     format.channels = le16(chunk + 2);
     format.rate = int(le32(chunk + 4));
     format.bits = le16(chunk + 14);
-    return tag == kFormatPcm && format.channels >= 1 && format.channels <= 8 && format.rate > 0 &&
-           (format.bits == 8 || format.bits == 16);
+    return tag == kFormatPcm && format.channels >= 1 && format.channels <= MaxChannels &&
+           format.rate >= MinRate && format.rate <= MaxRate && (format.bits == 8 || format.bits == 16);
 }
 
 // 8-bit WAV data is unsigned, 16-bit is signed little-endian; channels are averaged.

@@ -1,5 +1,5 @@
-// WavLoader: reads a PCM WAV file (8 or 16 bits, any channel count, any rate) into a mono
-// 16-bit sample at the mix rate.
+// WavLoader: reads a PCM WAV file (8 or 16 bits, mono or stereo, 8 to 96 kHz, at most a minute)
+// into a mono 16-bit sample at the mix rate. Headers no sound of the game can have are refused.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,11 @@ struct SoundSample;
 
 class WavLoader {
 public:
+    static constexpr int MinRate = 8000;
+    static constexpr int MaxRate = 96000;
+    static constexpr int MaxChannels = 2;
+    static constexpr int MaxSeconds = 60;
+
     // The file as a sample at `mixRate`; null when it is missing, truncated or not PCM WAV.
     static SoundSample* load(const char* file, int mixRate);
     // Decodes WAV bytes into mono frames at `mixRate`; false when the bytes are not usable.

@@ -17,17 +17,30 @@ int bodyColour() { return makecol(200, 200, 200); }
 
 TextFx::TextFx()
 {
-    bodyFont = buildAlphaFont("tahoma18.pcx", makecol(200, 200, 200));
-    headingFont = buildAlphaFont("tahoma.pcx", makecol(0, 200, 200));
-    captionFont = loadMonoFont("font18.pcx");
-    titleFont = loadMonoFont("font36.pcx");
+    // A failure reported halfway (tests make it throw) leaves no font behind.
+    try {
+        bodyFont = buildAlphaFont("tahoma18.pcx", makecol(200, 200, 200));
+        headingFont = buildAlphaFont("tahoma.pcx", makecol(0, 200, 200));
+        captionFont = loadMonoFont("font18.pcx");
+        titleFont = loadMonoFont("font36.pcx");
+    } catch (...) {
+        releaseFonts();
+        throw;
+    }
 }
 
 TextFx::~TextFx()
 {
     clear();
-    for (FONT* f : {bodyFont, headingFont, captionFont, titleFont})
-        if (f) destroy_font(f);
+    releaseFonts();
+}
+
+void TextFx::releaseFonts()
+{
+    for (FONT** f : {&bodyFont, &headingFont, &captionFont, &titleFont}) {
+        if (*f) destroy_font(*f);
+        *f = nullptr;
+    }
 }
 
 // The copy keeps the yellow character grid untouched so the glyph boxes can still be found; every
@@ -70,9 +83,13 @@ int TextFx::alphaOf(int c)
 
 FONT* TextFx::loadMonoFont(const char* file)
 {
+    // The picture is checked as every picture is, before the library reads it.
+    std::string problem = Assets::pcxProblem(file);
     PALETTE pal;
-    FONT* font = load_font(file, pal, nullptr);
-    if (!font) Assets::fail(std::string("cannot load the font picture ") + file + " (missing or broken)");
+    FONT* font = problem.empty() ? load_font(file, pal, nullptr) : nullptr;
+    if (!font)
+        Assets::fail(std::string("cannot load the font picture ") + file + " (" +
+                     (problem.empty() ? "no readable character grid" : problem) + ")");
     return font;
 }
 

@@ -40,6 +40,7 @@ public:
     std::list<TextEffect> effects;  // running effects in creation order
 
 private:
+    void releaseFonts();
     static FONT* loadMonoFont(const char* file);
     static int centredX(FONT* font, const char* text, int x);
     static int centredY(FONT* font, int y);

@@ -86,6 +86,22 @@ TEST_F(SettingsStartUp, UnwritableFileLeavesTheDefaultsAndNoFile)
     EXPECT_FALSE(saveSettingsFile("settings.bin", 1, 2, true));
 }
 
+// The new bytes arrive as a new file in one rename: the old file is never truncated or written in
+// place (a link to it keeps the old bytes), no temporary is left, and a failed write keeps the old file.
+TEST_F(SettingsStartUp, WritingReplacesTheWholeFileInOneStep)
+{
+    dir.writeFile("settings.bin", std::string("\x40\x40\x00", 3));
+    std::filesystem::create_hard_link(dir.path() + "/settings.bin", dir.path() + "/old.bin");
+    EXPECT_TRUE(saveSettingsFile("settings.bin", 192, 255, true));
+    EXPECT_EQ(dir.readFile("settings.bin"), std::string("\xC0\xFF\x01", 3));
+    EXPECT_EQ(dir.readFile("old.bin"), std::string("\x40\x40\x00", 3));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/settings.bin.new"));
+
+    std::filesystem::create_directory(dir.path() + "/settings.bin.new");  // the temporary cannot be made
+    EXPECT_FALSE(saveSettingsFile("settings.bin", 0, 0, false));
+    EXPECT_EQ(dir.readFile("settings.bin"), std::string("\xC0\xFF\x01", 3));
+}
+
 TEST(WaveNames, LaterWavesShowTheLastTitle)
 {
     EXPECT_STREQ(waveName(1), "One-on-one.");

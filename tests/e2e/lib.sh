@@ -9,21 +9,33 @@ e2e_setup() {
     mkdir -p "$SHOTS"
     # A copy of the game folder, so settings.bin and removed files never touch the build.
     find "$GAME_SRC" -maxdepth 1 -type f ! -name settings.bin -exec cp {} "$WORK"/ \;
+    # A free display of our own: another test run may take the same number at the same moment, so
+    # the display counts only once it serves and its lock file names our own Xvfb.
     DISPLAY_NUM=""
+    XVFB_PID=""
     for n in $(seq 91 160); do
-        if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then DISPLAY_NUM=$n; break; fi
+        [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ] || continue
+        Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 100); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then DISPLAY_NUM=$n; break; fi
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
     done
     [ -n "$DISPLAY_NUM" ] || { echo "no free X display"; exit 1; }
-    Xvfb ":$DISPLAY_NUM" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
     export DISPLAY=":$DISPLAY_NUM"
-    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
     GAME_PID=""
     trap e2e_cleanup EXIT
 }
 
 e2e_cleanup() {
+    close_messages
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
@@ -49,19 +61,30 @@ start_game() {
     xdotool windowfocus "$WID" 2>/dev/null || true
 }
 
-# Waits up to $1 seconds for the game to exit; prints its exit code (or "running").
+# Waits up to $1 seconds for the game to exit and sets GAME_RC to its exit code ("running" if it
+# did not end). Only the shell that started the game can collect its code, so call it directly,
+# never inside $(...). Message boxes the game opens meanwhile are closed (close_messages).
 wait_exit() {
+    GAME_RC=running
     for _ in $(seq $(( $1 * 10 ))); do
+        close_messages
         if ! kill -0 "$GAME_PID" 2>/dev/null; then
-            local rc=0
-            wait "$GAME_PID" || rc=$?
+            GAME_RC=0
+            wait "$GAME_PID" || GAME_RC=$?
             GAME_PID=""
-            echo "$rc"
             return
         fi
         sleep 0.1
     done
-    echo running
+}
+
+# Closes the game's own message boxes: xmessage processes whose parent is the game, by their id.
+close_messages() {
+    [ -n "${GAME_PID:-}" ] || return 0
+    local pid
+    for pid in $(pgrep -P "$GAME_PID" -x xmessage 2>/dev/null || true); do
+        kill "$pid" 2>/dev/null || true
+    done
 }
 
 # Screenshot of the game window as $SHOTS/$1.png.

@@ -54,6 +54,6 @@ menu=$(shot play-back-to-menu)
 [ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "the menu background is not black"
 
 press Escape
-rc=$(wait_exit 8)
-[ "$rc" = 0 ] || fail "the game did not end with code 0 (got $rc)"
+wait_exit 8
+[ "$GAME_RC" = 0 ] || fail "the game did not end with code 0 (got $GAME_RC)"
 echo "play, pause, resume and quit: ok"

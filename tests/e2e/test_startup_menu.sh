@@ -29,7 +29,7 @@ region_differs "$menu" "$hover" 255 208 130 48 || fail "PLAY is not magnified un
 [ "$(audio_nonzero_since "$before")" -gt 1000 ] || fail "no ding when PLAY is hovered"
 
 press Escape
-rc=$(wait_exit 5)
-[ "$rc" = 0 ] || fail "Escape did not end the game with code 0 (got $rc): $(cat "$WORK/game.log")"
+wait_exit 5
+[ "$GAME_RC" = 0 ] || fail "Escape did not end the game with code 0 (got $GAME_RC): $(cat "$WORK/game.log")"
 [ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 128 128 1" ] || fail "settings.bin is not 128 128 1"
 echo "startup and menu: ok"

@@ -74,7 +74,7 @@ std::string wavBytes(int channels, int bits, int rate, const std::vector<int>& v
     put16(s, 1);
     put16(s, channels);
     put32(s, uint32_t(rate));
-    put32(s, uint32_t(rate * channels * bytesPer));
+    put32(s, uint32_t(rate) * uint32_t(channels * bytesPer));
     put16(s, channels * bytesPer);
     put16(s, bits);
     s += "data";

@@ -1,4 +1,6 @@
 // WAV loading: the PCM layouts the game accepts, mixing to mono, resampling, and broken files.
+#include "shell/GameSounds.h"
+#include "sound/SoundLib.h"
 #include "sound/SoundSample.h"
 #include "sound/WavLoader.h"
 #include "tests/sound/SoundFixtures.h"
@@ -80,4 +82,43 @@ TEST(WavLoader, BrokenOrMissingFilesGiveNull)
     TempDir dir;
     EXPECT_EQ(nullptr, WavLoader::load("missing.wav", 44100));
     EXPECT_EQ(nullptr, WavLoader::load(nullptr, 44100));
+}
+
+TEST(WavLoader, HeadersNoSoundOfTheGameCanHaveAreRefused)
+{
+    const std::vector<int> tenth(4410, 100);
+    struct Case {
+        const char* what;
+        int channels;
+        int rate;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {"1 Hz (a buffer of gigabytes once resampled)", 1, 1, tenth},
+        {"just under 8 kHz", 1, WavLoader::MinRate - 1, tenth},
+        {"just over 96 kHz", 1, WavLoader::MaxRate + 1, tenth},
+        {"4 GHz", 1, -2, tenth},
+        {"three channels", 3, 44100, std::vector<int>(3 * 10, 0)},
+        {"65535 channels", 65535, 44100, tenth},
+        {"a minute and a bit", 1, 8000, std::vector<int>(8000 * (WavLoader::MaxSeconds + 1), 0)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(std::vector<int>({-999999}), loadFrames(wavBytes(c.channels, 16, c.rate, c.values))) << c.what;
+    EXPECT_EQ(size_t(44100 * WavLoader::MaxSeconds),
+              loadFrames(wavBytes(1, 16, 8000, std::vector<int>(8000 * WavLoader::MaxSeconds, 0))).size())
+        << "a whole minute is still a sound";
+}
+
+TEST(WavLoader, AnAbsurdEffectIsReportedByName)
+{
+    TempDir dir;
+    FailCatcher catcher;
+    dir.writeFile("ding.wav", wavBytes(1, 16, 1, std::vector<int>(20000, 0)));
+    FSOUND_Init(44100, 32, 0);
+    try {
+        loadEffect("ding.wav");
+        ADD_FAILURE() << "a 1 Hz ding.wav was accepted";
+    } catch (const AssetFailure& e) {
+        EXPECT_NE(std::string(e.what()).find("ding.wav"), std::string::npos) << e.what();
+    }
+    FSOUND_Close();
 }

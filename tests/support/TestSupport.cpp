@@ -90,3 +90,21 @@ int opaquePixels(BITMAP* bmp)
             if (getpixel(bmp, x, y) != key) ++n;
     return n;
 }
+
+std::string craftedPcx(int w, int h, int lineBytes, int planes, long dataBytes, int bitsPerPixel)
+{
+    std::string s(128, '\0');
+    auto put16 = [&s](int at, int v) {
+        s[at] = char(v & 0xFF);
+        s[at + 1] = char((v >> 8) & 0xFF);
+    };
+    s[0] = 0x0A;
+    s[1] = 5;
+    s[2] = 1;
+    s[3] = char(bitsPerPixel);
+    put16(8, w - 1);  // the minimum corner stays (0, 0)
+    put16(10, h - 1);
+    s[65] = char(planes);
+    put16(66, lineBytes);
+    return s + std::string(size_t(dataBytes), '\x01');
+}

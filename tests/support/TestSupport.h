@@ -42,5 +42,8 @@ void writeSolidPcx(const std::string& name, int w, int h, int colour = -1);
 void writeOpaqueFieldPictures();
 // Copies a file from the built game folder into the working directory (real game pictures).
 void copyGameFile(const std::string& name);
+// A crafted PCX file: a header claiming w x h pixels (corners (0, 0) and (w - 1, h - 1)), lineBytes
+// bytes per line and planes colour planes, then dataBytes bytes of literal picture data.
+std::string craftedPcx(int w, int h, int lineBytes, int planes, long dataBytes, int bitsPerPixel = 8);
 // Counts pixels of bmp that are not magenta.
 int opaquePixels(BITMAP* bmp);

@@ -1,0 +1,20 @@
+// SoakChecks: what must hold after every tick of the soak: the score never falls within a game,
+// lives stay 0 to 3, and every object stays inside its own area. A new object's area is one more
+// row of the bounds table in SoakChecks.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct GameObjects;
+
+class SoakChecks {
+public:
+    // A new game: the score may start again from 0.
+    void newGame();
+    // Every check; the faults found, empty when all hold.
+    std::vector<std::string> run(const GameObjects& game);
+
+private:
+    int lastScore_ = 0;
+};

@@ -1,0 +1,144 @@
+// SoakRun: the game's state flow without its waiting screens, driven tick by tick.
+#include "tests/soak/SoakRun.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+
+#include "field/MushroomField.h"
+#include "pede/PedeSwarm.h"
+#include "player/Player.h"
+#include "screens/BonusScreen.h"
+#include "shell/StateMachine.h"
+#include "shell/WaveLoop.h"
+
+namespace {
+
+// A player who has not ended a wave in this time gives up (quits to the menu), as a person would:
+// chains may walk the bottom band for ever while the shooter sits boxed in by mushrooms.
+const long GiveUpTicks = 10L * 60 * 1000;
+// Every simulated minute of a wave the hand takes a new habit, which frees it from most dead ends.
+const long HabitTicks = 60L * 1000;
+
+} // namespace
+
+SoakRun::SoakRun(GameObjects& game, unsigned seed) : game_(game), hand_(seed) {}
+
+bool SoakRun::play(long total)
+{
+    GameState state = Menu;
+    while (ticks < total && fault.empty()) state = step(state);
+    return fault.empty();
+}
+
+// The state machine's dispatch, with the menu, the wave intro and the bonus screen's waiting left out.
+GameState SoakRun::step(GameState state)
+{
+    switch (state) {
+    case NewGame:
+        ++gamesStarted;
+        state = runState(NewGame, game_);
+        checks_.newGame();
+        return state;
+    case StartWave:
+        game_.field->testSeed = hand_.number();  // a new field every wave, the same for the same seed
+        setUpWave(game_);
+        return Playing;
+    case Playing:
+        return playWave();
+    case WaveWon:
+        ++wavesWon;
+        runBonus();
+        ++WaveNumber;
+        return StartWave;
+    case PlayerKilled:
+        ++deaths;
+        state = runState(PlayerKilled, game_);
+        if (state == GameOver) ++gamesOver;
+        return state;
+    default:  // Menu, GameOver: the player picks PLAY
+        return NewGame;
+    }
+}
+
+// The wave loop's frames: a few ticks, then one frame drawn, until the wave ends. Now and then the
+// player quits to the menu from the pause screen instead.
+GameState SoakRun::playWave()
+{
+    ++wavesPlayed;
+    if (WaveNumber > highestWave) highestWave = WaveNumber;
+    hand_.newAttempt();
+    long quitAt = hand_.chance(5) ? 5000 + long(hand_.number() % 30000) : -1;
+    WaveLoop loop(game_);
+    loop.begin();
+    runLivesAnimation();
+    long waveTicks = 0;
+    for (int frame = 0; loop.result == Playing && fault.empty(); ++frame) {
+        int frameTicks = 1 + int(waveTicks % 23);  // frames of 1 to 23 ticks, as a busy machine gives
+        for (int n = 0; n < frameTicks && fault.empty(); ++n, ++waveTicks, ++ticks) {
+            hand_.tick(game_);
+            loop.tick();
+            check();
+        }
+        if (frame % 16 == 0) loop.drawFrame(BackBuffer);  // drawn now and then: drawing is the slow part
+        if (quitAt >= 0 && waveTicks >= quitAt && loop.result == Playing) loop.result = Menu;
+        if (waveTicks / HabitTicks != (waveTicks - frameTicks) / HabitTicks) hand_.newAttempt();
+        if (waveTicks > GiveUpTicks && loop.result == Playing) {
+            ++wavesGivenUp;
+            lastGiveUp = "wave " + std::to_string(WaveNumber) + ": " + chainsNow();
+            loop.result = Menu;
+        }
+    }
+    loop.end();
+    if (loop.result == Menu) ++gamesQuit;
+    return loop.result;
+}
+
+// As the wave loop's own: a life icon flies to the player's place after a new game or a lost life.
+void SoakRun::runLivesAnimation()
+{
+    if (!livesAnimationDue()) return;
+    game_.player->startLivesAnim(Lives);
+    bool arrived = false;
+    while (!arrived) {
+        arrived = game_.player->updateLivesAnim();
+        ++ticks;
+    }
+    LivesShown = Lives;
+}
+
+// The bonus counted into the score 100 points at a time, the player not pressing.
+void SoakRun::runBonus()
+{
+    BonusScreen bonus;
+    bonus.input(false);
+    while (bonus.anyLeft() && fault.empty()) {
+        bonus.tick();
+        ++ticks;
+        check();
+    }
+}
+
+// Where every chain is (head place and direction, segment count) and the player's place.
+std::string SoakRun::chainsNow() const
+{
+    std::string text;
+    char part[96];
+    for (const PedeChain& c : game_.swarm->chains) {
+        std::snprintf(part, sizeof part, "chain at (%d, %d) dx %d, %zu segments; ", c.x, c.y, c.dx, c.segments.size());
+        text += part;
+    }
+    std::snprintf(part, sizeof part, "player at (%d, %d)", game_.player->x, game_.player->y);
+    return text + part;
+}
+
+bool SoakRun::check()
+{
+    if (Score > bestScore) bestScore = Score;
+    std::vector<std::string> faults = checks_.run(game_);
+    if (faults.empty()) return true;
+    char where[96];
+    std::snprintf(where, sizeof where, "wave %d, game %d, tick %ld: ", WaveNumber, gamesStarted, ticks);
+    fault = where + faults.front();
+    return false;
+}
