@@ -174,12 +174,7 @@ glide_to() {
     glide_steps $((X - ox)) $((Y - oy)) "$tx" "$ty"
 }
 
-# The same by (dx, dy) from where the pointer is, in relative motion (whatever the window's place).
-glide_by() {
-    glide_steps 0 0 "$1" "$2" relative
-}
-
-glide_steps() {  # from x, from y, to x, to y [relative]; one xdotool run for the whole way
+glide_steps() {  # from x, from y, to x, to y; one xdotool run for the whole way
     local cx=$1 cy=$2 tx=$3 ty=$4 dx dy
     local -a steps=()
     while [ "$cx" != "$tx" ] || [ "$cy" != "$ty" ]; do
@@ -187,11 +182,7 @@ glide_steps() {  # from x, from y, to x, to y [relative]; one xdotool run for th
         [ "$dx" -gt 6 ] && dx=6; [ "$dx" -lt -6 ] && dx=-6
         [ "$dy" -gt 6 ] && dy=6; [ "$dy" -lt -6 ] && dy=-6
         cx=$((cx + dx)); cy=$((cy + dy))
-        if [ "${5:-}" = relative ]; then
-            steps+=(mousemove_relative -- "$dx" "$dy" sleep 0.012)
-        else
-            steps+=(mousemove --window "$WID" "$cx" "$cy" sleep 0.012)
-        fi
+        steps+=(mousemove --window "$WID" "$cx" "$cy" sleep 0.012)
     done
     [ ${#steps[@]} -eq 0 ] || xdotool "${steps[@]}"
 }

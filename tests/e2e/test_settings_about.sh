@@ -103,7 +103,7 @@ if [ "$(region_channel "$full" g 345 412 24 24)" -gt 30 ]; then
     echo "full screen granted"
     [ "$(region_mean "$full" 90 70 160 40)" -gt 40 ] || fail "no \"Settings\" title in full screen"
     # The game put the pointer back on Full Screen: Windowed is one row below.
-    glide_by 0 24
+    hand_move 0 24
     sleep 0.2
     hold_click
     sleep 1.5

@@ -264,13 +264,7 @@ protected:
         destroy_bitmap(TickPicture);
         TickPicture = nullptr;
     }
-    int litIn(int x, int y, int w, int h)
-    {
-        BITMAP* sub = create_sub_bitmap(bmp, x, y, w, h);
-        int n = PixelScan(sub).count;
-        destroy_bitmap(sub);
-        return n;
-    }
+    int litIn(int x, int y, int w, int h) { return litPixelsIn(bmp, x, y, w, h); }
     BITMAP* bmp;
 };
 

@@ -34,13 +34,7 @@ protected:
         for (int i = 0; i < 3; ++i) on(about, button, true);
         on(about, button, false);
     }
-    int litIn(int x, int y, int w, int h)
-    {
-        BITMAP* sub = create_sub_bitmap(bmp, x, y, w, h);
-        int n = PixelScan(sub).count;
-        destroy_bitmap(sub);
-        return n;
-    }
+    int litIn(int x, int y, int w, int h) { return litPixelsIn(bmp, x, y, w, h); }
 
     BITMAP* bmp;
 };

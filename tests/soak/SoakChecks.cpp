@@ -69,7 +69,7 @@ const std::vector<Bounds>& boundsTable()
         {"butterfly", [](const GameObjects& g, std::vector<Place>& out) { if (g.butterfly->active) out.push_back({g.butterfly->x, g.butterfly->y}); },
          0, -16, 640, 420},
         {"wasp", [](const GameObjects& g, std::vector<Place>& out) { if (g.wasp->active) out.push_back({g.wasp->x, g.wasp->y}); },
-         -34, -1, 752, 440},
+         -110, -1, 752, 440},  // a loop begun near the left edge swings up to 100 pixels further left
     };
     return table;
 }

@@ -26,3 +26,12 @@ struct PixelScan {
     }
     bool empty() const { return count == 0; }
 };
+
+// How many pixels of the w x h area of bmp at (x, y) differ from black.
+inline int litPixelsIn(BITMAP* bmp, int x, int y, int w, int h)
+{
+    BITMAP* sub = create_sub_bitmap(bmp, x, y, w, h);
+    int n = PixelScan(sub).count;
+    destroy_bitmap(sub);
+    return n;
+}
