@@ -42,8 +42,9 @@ e2e_cleanup() {
     rm -rf "$WORK"
 }
 
+# On standard error, so the reason shows also when it ends a $(...) such as $(shot name).
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
     exit 1
 }
 
@@ -88,8 +89,11 @@ close_messages() {
 }
 
 # Screenshot of the game window as $SHOTS/$1.png.
+# A screenshot of an earlier run is removed first, so a failed capture can never be read instead.
 shot() {
-    import -window "$WID" "$SHOTS/$1.png" 2>/dev/null || xwd -id "$WID" | convert xwd:- "$SHOTS/$1.png"
+    rm -f "$SHOTS/$1.png"
+    import -window "$WID" "$SHOTS/$1.png" 2>/dev/null || import -window root "$SHOTS/$1.png" 2>/dev/null || true
+    [ -s "$SHOTS/$1.png" ] || fail "no screenshot $1 of window $WID"
     echo "$SHOTS/$1.png"
 }
 
@@ -188,10 +192,21 @@ glide_steps() {  # from x, from y, to x, to y; one xdotool run for the whole way
 }
 
 # Finds the game window again (a new display mode may bring a new window) and gives it the focus.
+# Waits (up to 5 s) for a window of that name that is mapped and viewable: the old one may still be
+# on its way out.
 refind_window() {
-    WID=$(xdotool search --name Scolopendra 2>/dev/null | head -n 1 || true)
-    [ -n "$WID" ] || fail "the game window is gone: $(cat "$WORK/game.log")"
-    xdotool windowfocus "$WID" 2>/dev/null || true
+    local w
+    for _ in $(seq 50); do
+        for w in $(xdotool search --name Scolopendra 2>/dev/null || true); do
+            if xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable"; then
+                WID=$w
+                xdotool windowfocus "$WID" 2>/dev/null || true
+                return
+            fi
+        done
+        sleep 0.1
+    done
+    fail "the game window is gone: $(cat "$WORK/game.log")"
 }
 
 # Loudest sample (0..32767) of the sound output since byte offset $1 (16-bit stereo at 44100 Hz).

@@ -46,6 +46,7 @@ sleep 0.6
 press Escape
 sleep 1.5
 press Escape
-rc=$(wait_exit 8)
+wait_exit 8
+rc=$GAME_RC
 [ "$rc" = 0 ] || fail "the game did not end with code 0 (got $rc)"
 echo "the shooter follows the hand:$SEEN"

@@ -81,7 +81,8 @@ menu=$(shot settings-left)
 [ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "Escape did not go back to the menu"
 [ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "settings.bin is not 64 192 1"
 press Escape
-rc=$(wait_exit 8)
+wait_exit 8
+rc=$GAME_RC
 [ "$rc" = 0 ] || fail "the game did not quit with code 0 (got $rc)"
 
 # --- the next start: the ticks where they were; the display switched and back --------------------
@@ -122,7 +123,8 @@ hold_click
 sleep 0.6
 [ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "Exit did not write 64 192 1"
 press Escape
-rc=$(wait_exit 8)
+wait_exit 8
+rc=$GAME_RC
 [ "$rc" = 0 ] || fail "the game did not quit with code 0 after the switches (got $rc)"
 
 # --- a refused full screen: the library's display is gone until the window is set again ---------
@@ -168,7 +170,8 @@ press Escape
 sleep 0.6
 [ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "a refused full screen was written"
 press Escape
-rc=$(wait_exit 8)
+wait_exit 8
+rc=$GAME_RC
 [ "$rc" = 0 ] || fail "the game did not quit with code 0 after a refused switch (got $rc)"
 
 # Neither mode left: a message and exit code 255 (-1), never a crash.
@@ -176,13 +179,8 @@ open_settings "$WORK/nodisplay.so"
 glide_to 320 365
 sleep 0.2
 hold_click
-for _ in $(seq 100); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    # The message box is the game's own xmessage window: close it.
-    for w in $(xdotool search --class xmessage 2>/dev/null || true); do xdotool windowkill "$w" 2>/dev/null || true; done
-    sleep 0.1
-done
-rc=$(wait_exit 2)
+wait_exit 12  # closes the game's message box on the way
+rc=$GAME_RC
 [ "$rc" = 255 ] || fail "no display left: exit code $rc, expected 255: $(cat "$WORK/game.log")"
 grep -q "640 x 480" "$WORK/game.log" || fail "no message about the display: $(cat "$WORK/game.log")"
 
@@ -286,6 +284,7 @@ sleep 0.6
 press Escape
 sleep 1.5
 press Escape
-rc=$(wait_exit 8)
+wait_exit 8
+rc=$GAME_RC
 [ "$rc" = 0 ] || fail "the game did not quit with code 0 after the about pages (got $rc)"
 echo "settings and about: ok"
