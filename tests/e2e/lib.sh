@@ -49,14 +49,25 @@ fail() {
 }
 
 # Starts the game in the work folder; its output goes to $WORK/game.log.
+# A start right after a killed game has now and then (about once in a hundred such starts) found no
+# X display to open; that start is reported and made once more.
 start_game() {
-    (cd "$WORK" && exec ./scolopendra) >"$WORK/game.log" 2>&1 &
-    GAME_PID=$!
+    local try
     WID=""
-    for _ in $(seq 150); do
-        WID=$(xdotool search --name Scolopendra 2>/dev/null | head -n 1 || true)
+    for try in 1 2; do
+        (cd "$WORK" && exec ./scolopendra) >"$WORK/game.log" 2>&1 &
+        GAME_PID=$!
+        for _ in $(seq 150); do
+            WID=$(xdotool search --name Scolopendra 2>/dev/null | head -n 1 || true)
+            [ -n "$WID" ] && break
+            kill -0 "$GAME_PID" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$WID" ] && break
-        sleep 0.1
+        grep -q "cannot open a 640 x 480 display" "$WORK/game.log" || break
+        wait "$GAME_PID" 2>/dev/null || true
+        echo "start $try found no display ($(cat "$WORK/game.log")); starting again" >&2
+        sleep 0.5
     done
     [ -n "$WID" ] || fail "the game window did not appear: $(cat "$WORK/game.log")"
     xdotool windowfocus "$WID" 2>/dev/null || true
