@@ -206,18 +206,23 @@ glide_steps() {  # from x, from y, to x, to y; one xdotool run for the whole way
 # Waits (up to 5 s) for a window of that name that is mapped and viewable: the old one may still be
 # on its way out.
 refind_window() {
+    window_showing 5 || fail "the game window is gone: $(cat "$WORK/game.log")"
+    xdotool windowfocus "$WID" 2>/dev/null || true
+}
+
+# True (with WID set) once a window of the game's name is mapped and viewable, within $1 seconds.
+window_showing() {
     local w
-    for _ in $(seq 50); do
+    for _ in $(seq $(( $1 * 10 ))); do
         for w in $(xdotool search --name Scolopendra 2>/dev/null || true); do
             if xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable"; then
                 WID=$w
-                xdotool windowfocus "$WID" 2>/dev/null || true
-                return
+                return 0
             fi
         done
         sleep 0.1
     done
-    fail "the game window is gone: $(cat "$WORK/game.log")"
+    return 1
 }
 
 # Loudest sample (0..32767) of the sound output since byte offset $1 (16-bit stereo at 44100 Hz).

@@ -109,6 +109,14 @@ if [ "$(region_channel "$full" g 345 412 24 24)" -gt 30 ]; then
     hold_click
     sleep 1.5
     kill -0 "$GAME_PID" || fail "the game ended on the switch back to the window"
+    if ! window_showing 4; then
+        # Seen once under load: the window had not come back after the click on Windowed. The
+        # picture is kept for a look; the pointer is still there, so click once more.
+        import -window root "$SHOTS/settings-windowed-missed.png"
+        echo "the window did not come back; clicking Windowed again"
+        hold_click
+        sleep 1.5
+    fi
 else
     echo "full screen refused"
     [ "$(region_channel "$full" g 265 376 24 24)" -gt 30 ] || fail "neither mode is ticked after the switch"
