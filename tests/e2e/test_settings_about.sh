@@ -103,20 +103,24 @@ import -window root "$full"
 if [ "$(region_channel "$full" g 345 412 24 24)" -gt 30 ]; then
     echo "full screen granted"
     [ "$(region_mean "$full" 90 70 160 40)" -gt 40 ] || fail "no \"Settings\" title in full screen"
-    # The game put the pointer back on Full Screen: Windowed is one row below.
-    hand_move 0 24
+    # The game puts the pointer back on Full Screen, but the library's own centring of the pointer
+    # may come later; so go from wherever the pointer is to Windowed's middle, (332, 389) in the
+    # picture centred on the 800 x 600 screen, in small steps.
+    sleep 0.5
+    eval "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=')"
+    while [ "$X" != 412 ] || [ "$Y" != 449 ]; do
+        dx=$(( 412 - X )); dy=$(( 449 - Y ))
+        [ "$dx" -gt 6 ] && dx=6; [ "$dx" -lt -6 ] && dx=-6
+        [ "$dy" -gt 6 ] && dy=6; [ "$dy" -lt -6 ] && dy=-6
+        X=$(( X + dx )); Y=$(( Y + dy ))
+        xdotool mousemove "$X" "$Y"
+        sleep 0.015
+    done
     sleep 0.2
     hold_click
     sleep 1.5
     kill -0 "$GAME_PID" || fail "the game ended on the switch back to the window"
-    if ! window_showing 4; then
-        # Seen once under load: the window had not come back after the click on Windowed. The
-        # picture is kept for a look; the pointer is still there, so click once more.
-        import -window root "$SHOTS/settings-windowed-missed.png"
-        echo "the window did not come back; clicking Windowed again"
-        hold_click
-        sleep 1.5
-    fi
+    window_showing 4 || { import -window root "$SHOTS/settings-windowed-missed.png"; fail "the window did not come back after the click on Windowed"; }
 else
     echo "full screen refused"
     [ "$(region_channel "$full" g 265 376 24 24)" -gt 30 ] || fail "neither mode is ticked after the switch"
