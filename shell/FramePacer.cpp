@@ -1,7 +1,9 @@
 // FramePacer: the refresh-period decision, the shared pacer, the present calls and their count.
 #include "shell/FramePacer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +27,13 @@ bool FramePacer::due()
 void FramePacer::waitUntilDue(const std::function<void()>& sleepBriefly)
 {
     while (!due()) sleepBriefly();
+}
+
+std::int64_t FramePacer::microsUntilDue() const
+{
+    if (!started_) return 0;
+    std::int64_t left = next_ - clock_();
+    return left > 0 ? left : 0;
 }
 
 int FramePacer::rateFor(int reported)
@@ -72,6 +81,12 @@ bool frameDue()
 void waitForFrame()
 {
     SharedPacer.waitUntilDue([] { rest(1); });
+}
+
+void sleepUntilPollOrFrame()
+{
+    std::int64_t wait = std::min(SharedPacer.microsUntilDue(), InputPollMicros);
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
 }
 
 void presentFrame()

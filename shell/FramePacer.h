@@ -23,6 +23,8 @@ public:
     // Calls sleepBriefly until a frame is due (and uses that frame up).
     void waitUntilDue(const std::function<void()>& sleepBriefly);
     std::int64_t period() const { return period_; }
+    // Microseconds until the next frame is due (0 when one is due now).
+    std::int64_t microsUntilDue() const;
 
     // The rate to pace at: the display's own, or 60 when it reports none (0) or nothing sensible.
     static int rateFor(int reported);
@@ -42,6 +44,12 @@ void pacePresents(int refreshRate);
 bool frameDue();
 // Sleeps with rest(1) until the next refresh: for a loop whose every pass is a shown frame.
 void waitForFrame();
+// Allegro takes in X input every 10 ms; a loop that looks at the keys and the mouse every 5 ms
+// sees every state it shows, while waking a fifth as often as a loop of rest(1) passes.
+constexpr std::int64_t InputPollMicros = 5000;
+// Sleeps until the next input poll or the next frame, whichever comes first: for a loop that
+// runs all ticks elapsed since its last pass and shows a frame when one is due.
+void sleepUntilPollOrFrame();
 // Puts BackBuffer on the screen in one blit.
 void presentFrame();
 // Puts BackBuffer on the screen as a sprite: where it holds the mask colour the old screen stays.

@@ -3,11 +3,11 @@
 
 #include <allegro.h>
 
-
 #include "shell/Assets.h"
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
+#include "shell/InputThread.h"
 #include "shell/QuitSignal.h"
 #include "shell/SettingsFile.h"
 #include "shell/TickClock.h"
@@ -17,6 +17,7 @@
 void initGraphics()
 {
     holdQuitSignals();
+    InputThread::install();
     if (allegro_init() != 0) Assets::noDisplay();
     installQuitSignal();  // allegro_init put its own handlers in place; ours only set a flag
     int depth = desktop_color_depth();

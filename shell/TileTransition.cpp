@@ -55,6 +55,7 @@ void playTileTransition(BITMAP* picture)
     TileTransition transition(picture, BackBuffer);
     TickCounter = 0;
     while (!transition.done() && !quitRequested()) {
+        sleepUntilPollOrFrame();
         for (int n = takeTicks(); n > 0; --n) transition.tick();
         if (frameDue() || transition.done()) presentFrameOver();
     }

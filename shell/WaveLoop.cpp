@@ -22,10 +22,12 @@
 
 namespace {
 
-// Black, the grass and the field: the ground every wave picture starts from.
+// Black, the grass and the field: the ground every wave picture starts from. The black only
+// shows where the grass picture does not reach, so a grass picture that covers the whole
+// bitmap saves clearing it on every frame.
 void drawGround(BITMAP* bmp, GameObjects& game)
 {
-    clear_to_color(bmp, 0);
+    if (GrassPicture->w < bmp->w || GrassPicture->h < bmp->h) clear_to_color(bmp, 0);
     blit(GrassPicture, bmp, 0, 0, 0, 0, GrassPicture->w, GrassPicture->h);
     game.field->draw(bmp);
 }
@@ -265,6 +267,7 @@ void runLivesAnimation(GameObjects& game)
     game.player->startLivesAnim(Lives);
     bool arrived = false;
     while (!arrived && !quitRequested()) {
+        sleepUntilPollOrFrame();
         for (int n = takeTicks(); n > 0; --n) arrived = game.player->updateLivesAnim() || arrived;
         if (!frameDue() && !arrived) continue;
         drawGround(BackBuffer, game);
@@ -294,6 +297,7 @@ GameState runWave(GameObjects& game)
             break;
         }
         if (FMUSIC_IsFinished(MainMusic)) FMUSIC_PlaySong(MainMusic);
+        sleepUntilPollOrFrame();
         for (int n = takeTicks(); n > 0; --n) loop.tick();
         if (!frameDue() && loop.result == Playing) continue;
         loop.drawFrame(BackBuffer);

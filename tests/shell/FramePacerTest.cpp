@@ -84,6 +84,20 @@ TEST(FramePacerTest, AnswersOncePerPeriodAndStartsAfreshAfterAPause)
     EXPECT_TRUE(pacer.due());
 }
 
+// A loop that sleeps between passes (the wave) sleeps no longer than until the next frame.
+TEST(FramePacerTest, TellsHowLongUntilTheNextFrame)
+{
+    StepClock clock;
+    FramePacer pacer(60, clock.fn());
+    EXPECT_EQ(pacer.microsUntilDue(), 0) << "the first frame is due at once";
+    ASSERT_TRUE(pacer.due());
+    EXPECT_EQ(pacer.microsUntilDue(), pacer.period());
+    clock.now += 10000;
+    EXPECT_EQ(pacer.microsUntilDue(), pacer.period() - 10000);
+    clock.now += pacer.period();
+    EXPECT_EQ(pacer.microsUntilDue(), 0) << "late: due now, never a negative sleep";
+}
+
 TEST(FramePacerTest, WaitingSleepsUntilTheNextRefresh)
 {
     StepClock clock;
