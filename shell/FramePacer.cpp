@@ -80,7 +80,10 @@ bool frameDue()
 
 void waitForFrame()
 {
-    SharedPacer.waitUntilDue([] { rest(1); });
+    SharedPacer.waitUntilDue([] {
+        std::int64_t wait = std::max<std::int64_t>(SharedPacer.microsUntilDue(), 100);
+        std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    });
 }
 
 void sleepUntilPollOrFrame()

@@ -42,7 +42,7 @@ private:
 void pacePresents(int refreshRate);
 // True when the current pass should compose and show a frame (one per refresh).
 bool frameDue();
-// Sleeps with rest(1) until the next refresh: for a loop whose every pass is a shown frame.
+// Sleeps until the next refresh: for a loop whose every pass is a shown frame.
 void waitForFrame();
 // Allegro takes in X input every 10 ms; a loop that looks at the keys and the mouse every 5 ms
 // sees every state it shows, while waking a fifth as often as a loop of rest(1) passes.

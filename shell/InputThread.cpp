@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <pthread.h>
 #include <csignal>
 #include <system_error>
 
@@ -116,6 +117,7 @@ void InputThread::callAll()
 void InputThread::run(unsigned generation)
 {
     OnWorker = true;
+    pthread_setname_np(pthread_self(), "scolo-input");  // so CPU figures can tell it apart
     // Signals stay with the main thread (the quit handler sets a flag there).
     sigset_t all;
     sigfillset(&all);

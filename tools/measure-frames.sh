@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Benchmark, not a test: frames shown per second and CPU share of the game (and of the X server)
 # in the opening caption, the main menu, a played wave and the pause screen. The game's share
-# includes Allegro's own threads (the 1 ms timer, X input) and the sound output; the main thread's
-# share is what the game's loops cost. Runs the real game in its own Xvfb, reads the frame
+# is split by thread: the main thread (what the game's loops cost), the X input thread
+# ("scolo-input"), the sound output (SDL's audio thread) and the rest (Allegro's 1 ms timer). Runs the real game in its own Xvfb, reads the frame
 # count the game prints when SCOLOPENDRA_FRAME_STATS is set ("frames N at T ms" on stderr, about
 # once a second) and the CPU times in /proc/PID/stat. The machine may be shared: repeat the runs
 # and look at the spread.
@@ -41,21 +41,36 @@ clk=$(getconf CLK_TCK)
 # utime + stime of a process ($1) or of one of its threads ($1/task/$2).
 cpu_ticks() { awk '{ split($0, a, ") "); split(a[2], f, " "); print f[12] + f[13] }' "/proc/$1/stat"; }
 now() { date +%s.%N; }
+# CPU ticks of the game's X input thread and of its sound threads: "input sound".
+thread_ticks() {
+    local t comm input=0 sound=0
+    for t in /proc/"$GAME_PID"/task/*; do
+        comm=$(cat "$t/comm" 2>/dev/null) || continue
+        case "$comm" in
+            scolo-input) input=$((input + $(cpu_ticks "$GAME_PID/task/${t##*/}"))) ;;
+            SDLAudio*) sound=$((sound + $(cpu_ticks "$GAME_PID/task/${t##*/}"))) ;;
+        esac
+    done
+    echo "$input $sound"
+}
 
 # Measures the running phase for SECS seconds while "$@" runs (an input script, or sleep).
 measure() {
-    local off0 off1 g0 g1 m0 m1 x0 x1 t0 t1
+    local off0 off1 g0 g1 m0 m1 x0 x1 t0 t1 i0 i1 s0 s1
     off0=$(stat -c %s "$WORK/err.log"); g0=$(cpu_ticks "$GAME_PID"); m0=$(cpu_ticks "$GAME_PID/task/$GAME_PID")
-    x0=$(cpu_ticks "$XVFB_PID"); t0=$(now)
+    read -r i0 s0 <<<"$(thread_ticks)"; x0=$(cpu_ticks "$XVFB_PID"); t0=$(now)
     "$@"
     off1=$(stat -c %s "$WORK/err.log"); g1=$(cpu_ticks "$GAME_PID"); m1=$(cpu_ticks "$GAME_PID/task/$GAME_PID")
-    x1=$(cpu_ticks "$XVFB_PID"); t1=$(now)
+    read -r i1 s1 <<<"$(thread_ticks)"; x1=$(cpu_ticks "$XVFB_PID"); t1=$(now)
     local fps
     fps=$(head -c "$off1" "$WORK/err.log" | tail -c +"$((off0 + 1))" | awk '/^frames/ {
         if (n == 0) { c0 = $2; m0 = $4 } c1 = $2; m1 = $4; n++ }
         END { if (n < 2 || m1 == m0) print "0.0"; else printf "%.1f", (c1 - c0) * 1000 / (m1 - m0) }')
     awk -v f="$fps" -v g=$((g1 - g0)) -v m=$((m1 - m0)) -v x=$((x1 - x0)) -v t0="$t0" -v t1="$t1" -v c="$clk" \
-        'BEGIN { w = (t1 - t0) * c; printf "%s %.1f %.1f %.1f", f, 100 * g / w, 100 * m / w, 100 * x / w }'
+        -v i=$((i1 - i0)) -v s=$((s1 - s0)) \
+        'BEGIN { w = (t1 - t0) * c; o = g - m - i - s
+                 printf "%s %.1f %.1f %.1f %.1f %.1f %.1f", f, 100 * g / w, 100 * m / w, 100 * i / w,
+                        100 * s / w, 100 * o / w, 100 * x / w }'
 }
 
 # A hand on the mouse: small steps, 15 ms apart, left and right across the player's zone.
@@ -105,22 +120,24 @@ for run in $(seq "$RUNS"); do
     kill "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
     GAME_PID=""
-    echo "run $run: frames shown per second; CPU share of one core: the game (all threads), its main thread, the X server"
+    echo "run $run: frames shown per second; CPU share of one core: the game (all threads) split into"
+    echo "  its main thread, X input, sound and the rest (Allegro's timer); the X server"
     for phase in caption menu wave pause; do
-        read -r f c m x <<<"${!phase}"
-        printf "  %-8s %6s fps  game %5s%%  main thread %5s%%  X server %5s%%\n" "$phase" "$f" "$c" "$m" "$x"
+        read -r f c m i s o x <<<"${!phase}"
+        printf "  %-8s %5s fps  game %4s%% = main %4s%% + input %4s%% + sound %4s%% + rest %4s%%  X %4s%%\n" \
+            "$phase" "$f" "$c" "$m" "$i" "$s" "$o" "$x"
     done
     results+=("$caption $menu $wave $pause")
 done
 
 printf "%s\n" "${results[@]}" | awk '
-    { for (i = 1; i <= 16; i++) { v[i, NR] = $i } }
+    { for (i = 1; i <= NF; i++) { v[i, NR] = $i } }
     END {
         split("caption menu wave pause", phase, " ")
-        split("fps game% main% X%", kind, " ")
+        k = split("fps game% main% input% sound% rest% X%", kind, " ")
         print "over " NR " runs:"
-        for (i = 1; i <= 16; i++) {
-            name = phase[int((i - 1) / 4) + 1] " " kind[(i - 1) % 4 + 1]
+        for (i = 1; i <= 4 * k; i++) {
+            name = phase[int((i - 1) / k) + 1] " " kind[(i - 1) % k + 1]
             lo = hi = v[i, 1]; s = 0
             for (r = 1; r <= NR; r++) { x = v[i, r]; s += x; if (x < lo) lo = x; if (x > hi) hi = x }
             printf "  %-12s mean %7.1f  min %7.1f  max %7.1f\n", name, s / NR, lo, hi
