@@ -85,10 +85,7 @@ void Butterfly::update(MushroomField& field)
         --entryWait;
         return;
     }
-    if (countdown - 1 != 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown != 0) return;
     ++stepCount;
     countdown = StepTicks;
     step(field);
@@ -177,10 +174,7 @@ void Butterfly::placeInCast()
 
 void Butterfly::animate()
 {
-    if (countdown - 1 > 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown > 0) return;
     countdown = 20;
     frame = (frame + 1) % FramesPerRow;
 }

@@ -75,10 +75,7 @@ void Dragonfly::update(MushroomField& field)
         --entryWait;
         return;
     }
-    if (countdown - 1 != 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown != 0) return;
     countdown = StepDelay;
     step(field);
 }
@@ -171,10 +168,7 @@ void Dragonfly::placeInCast()
 
 void Dragonfly::animate()
 {
-    if (countdown - 1 > 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown > 0) return;
     countdown = CastChange;
     currentFrame = (currentFrame + 1) % FramesPerRow;
 }

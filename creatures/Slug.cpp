@@ -57,10 +57,7 @@ void Slug::update()
         --entryWait;
         return;
     }
-    if (countdown - 1 != 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown != 0) return;
     countdown = StepDelay;
     currentFrame = (currentFrame + 1) % FrameCount;
     x += StepPixels;
@@ -98,10 +95,7 @@ void Slug::placeInCast()
 
 void Slug::animate()
 {
-    if (countdown - 1 > 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown > 0) return;
     countdown = CastCountdown;
     currentFrame = (currentFrame + 1) % FrameCount;
 }

@@ -54,10 +54,7 @@ void Spider::respawn()
 void Spider::update(MushroomField& field)
 {
     if (!active) return;
-    if (countdown - 1 > 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown > 0) return;
     currentFrame = (currentFrame + 1) % FrameCount;
     countdown = stepDelay;
     y += StepPixels;
@@ -104,10 +101,7 @@ void Spider::placeInCast()
 
 void Spider::animate()
 {
-    if (countdown - 1 > 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown > 0) return;
     countdown = CastCountdown;
     currentFrame = (currentFrame + FrameCount - 1) % FrameCount;
 }

@@ -120,10 +120,7 @@ void Wasp::update(int playerX, int playerY)
         y = std::min(playerY, LowestFlight);
         playBuzz();
     }
-    if (countdown - 1 != 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown != 0) return;
     countdown = StepTicks;
     step(playerX);
     // A buzz that is not sounding (stopped, or cut by another sound) starts again.
@@ -237,10 +234,7 @@ void Wasp::placeInCast()
 
 void Wasp::animate()
 {
-    if (countdown - 1 > 0) {
-        --countdown;
-        return;
-    }
+    if (--countdown > 0) return;
     countdown = 60;
     frame = (frame + 1) % FramesPerRow;
 }
