@@ -135,6 +135,14 @@ mouse_to() { xdotool mousemove --window "$WID" "$1" "$2"; }
 # Holds a mouse button or key for about 150 ms, as a person does.
 click() { xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; }
 press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
+# From a wave: Escape pauses it, Escape on the pause screen goes back to the menu.
+leave_wave() { press Escape; sleep 0.6; press Escape; sleep 1.5; }
+# Escape on the menu ends the game, which must end with exit code 0 ($1: the failure message).
+quit_from_menu() {
+    press Escape
+    wait_exit 8
+    [ "$GAME_RC" = 0 ] || fail "$1 (got $GAME_RC)"
+}
 
 # Bytes of sound output not silent since byte offset $1 of the disk audio file.
 audio_size() { stat -c %s "$WORK/audio.raw" 2>/dev/null || echo 0; }

@@ -41,12 +41,6 @@ sleep 0.2
 leg edge-left -120 30
 leg edge-right 120 30
 
-press Escape
-sleep 0.6
-press Escape
-sleep 1.5
-press Escape
-wait_exit 8
-rc=$GAME_RC
-[ "$rc" = 0 ] || fail "the game did not end with code 0 (got $rc)"
+leave_wave
+quit_from_menu "the game did not end with code 0"
 echo "the shooter follows the hand:$SEEN"

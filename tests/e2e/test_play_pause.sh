@@ -45,15 +45,10 @@ resumed=$(shot play-resumed)
 [ "$(region_mean "$resumed" 0 0 640 180)" -gt "$(region_mean "$paused" 0 0 640 180)" ] \
     || fail "fire did not resume the wave"
 
-press Escape
-sleep 0.6
-press Escape
-sleep 1.5
+leave_wave
 menu=$(shot play-back-to-menu)
 [ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "quitting the pause did not return to the menu"
 [ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "the menu background is not black"
 
-press Escape
-wait_exit 8
-[ "$GAME_RC" = 0 ] || fail "the game did not end with code 0 (got $GAME_RC)"
+quit_from_menu "the game did not end with code 0"
 echo "play, pause, resume and quit: ok"

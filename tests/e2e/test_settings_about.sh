@@ -11,6 +11,8 @@ tick_at() { region_channel "$1" g 265 $(( $2 - 4 )) 24 24; }
 has_tick() { [ "$(tick_at "$1" "$2")" -gt 30 ]; }
 no_tick() { [ "$(tick_at "$1" "$2")" -lt 5 ]; }
 hold_click() { xdotool mousedown 1; sleep 0.12; xdotool mouseup 1; }
+# Clicks (x, y) as a hand does, moves the pointer out of the way and prints screenshot $3.
+click_and_look() { glide_to "$1" "$2"; sleep 0.2; hold_click; sleep 0.4; glide_to 400 30; sleep 0.3; shot "$3"; }
 
 # The game started with a replacement of set_gfx_mode preloaded (only into the game itself).
 start_game_preloaded() {
@@ -80,10 +82,7 @@ sleep 0.6
 menu=$(shot settings-left)
 [ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "Escape did not go back to the menu"
 [ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "settings.bin is not 64 192 1"
-press Escape
-wait_exit 8
-rc=$GAME_RC
-[ "$rc" = 0 ] || fail "the game did not quit with code 0 (got $rc)"
+quit_from_menu "the game did not quit with code 0"
 
 # --- the next start: the ticks where they were; the display switched and back --------------------
 open_settings
@@ -134,10 +133,7 @@ sleep 0.2
 hold_click
 sleep 0.6
 [ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "Exit did not write 64 192 1"
-press Escape
-wait_exit 8
-rc=$GAME_RC
-[ "$rc" = 0 ] || fail "the game did not quit with code 0 after the switches (got $rc)"
+quit_from_menu "the game did not quit with code 0 after the switches"
 
 # --- a refused full screen: the library's display is gone until the window is set again ---------
 cat >"$WORK/refuse.c" <<'CEOF'
@@ -181,10 +177,7 @@ has_tick "$refused" 68 || fail "the settings screen is not drawn after the refus
 press Escape
 sleep 0.6
 [ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "a refused full screen was written"
-press Escape
-wait_exit 8
-rc=$GAME_RC
-[ "$rc" = 0 ] || fail "the game did not quit with code 0 after a refused switch (got $rc)"
+quit_from_menu "the game did not quit with code 0 after a refused switch"
 
 # Neither mode left: a message and exit code 255 (-1), never a crash.
 open_settings "$WORK/nodisplay.so"
@@ -228,24 +221,12 @@ region_differs "$page1" "$page2" 0 0 640 440 || fail "Next did not page on relea
 [ "$(region_channel "$page2" r 520 104 16 16)" -gt 30 ] || fail "no purple toadstool on page 2"
 [ "$(region_mean "$page2" 145 104 16 16)" -gt 20 ] || fail "no mushroom on page 2"
 
-glide_to 580 459
-sleep 0.2
-hold_click
-sleep 0.4
-glide_to 400 30
-sleep 0.3
-page3=$(shot about-page3)
+page3=$(click_and_look 580 459 about-page3)
 region_differs "$page2" "$page3" 0 0 640 440 || fail "Next did not reach page 3"
 [ "$(region_mean "$page3" 70 205 24 16)" -gt 20 ] || fail "no shooter beside \"You:\""
 [ "$(region_mean "$page3" 200 345 240 45)" -gt 30 ] || fail "no \"Good Luck\""
 
-glide_to 25 459
-sleep 0.2
-hold_click
-sleep 0.4
-glide_to 400 30
-sleep 0.3
-back2=$(shot about-back-to-page2)
+back2=$(click_and_look 25 459 about-back-to-page2)
 region_differs "$page2" "$back2" 0 0 640 440 && fail "Back on page 3 did not show page 2"
 glide_to 25 459
 sleep 0.2
@@ -291,12 +272,6 @@ sleep 0.5
 field=$(shot about-then-play)
 [ "$(region_channel "$field" g 0 0 640 340)" -gt "$(region_channel "$field" r 0 0 640 340)" ] \
     || fail "PLAY after the about pages did not show the playfield"
-press Escape
-sleep 0.6
-press Escape
-sleep 1.5
-press Escape
-wait_exit 8
-rc=$GAME_RC
-[ "$rc" = 0 ] || fail "the game did not quit with code 0 after the about pages (got $rc)"
+leave_wave
+quit_from_menu "the game did not quit with code 0 after the about pages"
 echo "settings and about: ok"
