@@ -6,7 +6,6 @@
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
 #include "player/Player.h"
-#include "shell/Assets.h"
 
 const int Butterfly::StepX[Headings] = {-1, -1, 0, 1, 1, 1, 0, -1};
 const int Butterfly::StepY[Headings] = {0, 1, 1, 1, 0, -1, -1, -1};
@@ -43,10 +42,7 @@ int butterflyTurn(int k, int g)
 
 Butterfly::Butterfly()
 {
-    BITMAP* sheet = Assets::loadSheet("butterfly.pcx", FrameSize * FramesPerRow, FrameSize * Headings);
-    for (int r = 0; r < Headings; ++r)
-        rows[r] = cutFrames(sheet, 0, FrameSize * r, FrameSize, FrameSize, FrameSize, FramesPerRow);
-    if (sheet) destroy_bitmap(sheet);
+    cutSheetRows("butterfly.pcx", FrameSize, FramesPerRow, Headings, rows);
     enter(0);
 }
 

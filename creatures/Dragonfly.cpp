@@ -7,7 +7,6 @@
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
 #include "player/Player.h"
-#include "shell/Assets.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -25,10 +24,7 @@ const int CastChange = 30;
 
 Dragonfly::Dragonfly()
 {
-    BITMAP* sheet = Assets::loadSheet("dragonfly.pcx", FrameSize * FramesPerRow, FrameSize * RowCount);
-    for (int r = 0; r < RowCount; ++r)
-        rows[r] = cutFrames(sheet, 0, FrameSize * r, FrameSize, FrameSize, FrameSize, FramesPerRow);
-    if (sheet) destroy_bitmap(sheet);
+    cutSheetRows("dragonfly.pcx", FrameSize, FramesPerRow, RowCount, rows);
     enter(0, 0);
 }
 

@@ -6,7 +6,6 @@
 
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
-#include "shell/Assets.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -20,9 +19,7 @@ const int CastCountdown = 60;
 
 Slug::Slug()
 {
-    BITMAP* sheet = Assets::loadSheet("slug.pcx", FrameSize * FrameCount, FrameSize);
-    frames = cutFrames(sheet, 0, 0, FrameSize, FrameSize, FrameSize, FrameCount);
-    if (sheet) destroy_bitmap(sheet);
+    frames = cutSheet("slug.pcx", 0, 0, FrameSize, FrameSize, FrameCount);
 }
 
 Slug::~Slug()

@@ -8,7 +8,6 @@
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
 #include "player/Player.h"
-#include "shell/Assets.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -21,9 +20,7 @@ const int CastCountdown = 60;
 
 Spider::Spider()
 {
-    BITMAP* sheet = Assets::loadSheet("spider.pcx", FrameW * FrameCount, FrameH);
-    frames = cutFrames(sheet, 0, 0, FrameW, FrameW, FrameH, FrameCount);
-    if (sheet) destroy_bitmap(sheet);
+    frames = cutSheet("spider.pcx", 0, 0, FrameW, FrameH, FrameCount);
 }
 
 Spider::~Spider()

@@ -7,7 +7,6 @@
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
 #include "player/Player.h"
-#include "shell/Assets.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
 
@@ -47,10 +46,7 @@ bool soundRunning()
 
 Wasp::Wasp()
 {
-    BITMAP* sheet = Assets::loadSheet("wasp.pcx", FrameSize * FramesPerRow, FrameSize * Rows);
-    for (int r = 0; r < Rows; ++r)
-        rows[r] = cutFrames(sheet, 0, FrameSize * r, FrameSize, FrameSize, FrameSize, FramesPerRow);
-    if (sheet) destroy_bitmap(sheet);
+    cutSheetRows("wasp.pcx", FrameSize, FramesPerRow, Rows, rows);
     buildLoop();
     // The buzz loops in the mixer, so it runs on without a gap while the wasp flies.
     if (soundRunning()) {

@@ -18,15 +18,6 @@ const int PlantBottomMargin = 96;
 const int PurpleFirstColumn = 15;
 const int MostMushrooms = 250;
 
-// count frames of w x h cut side by side from the sheet name, starting at (x0, y0).
-std::vector<SpriteFrame> cutSheet(const char* name, int x0, int y0, int w, int h, int count)
-{
-    BITMAP* sheet = Assets::loadSheet(name, x0 + w * count, y0 + h);
-    std::vector<SpriteFrame> frames = cutFrames(sheet, x0, y0, w, w, h, count);
-    if (sheet) destroy_bitmap(sheet);
-    return frames;
-}
-
 // A one-frame list holding the whole picture name.
 std::vector<SpriteFrame> wholePicture(const char* name)
 {
