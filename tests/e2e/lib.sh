@@ -135,6 +135,15 @@ mouse_to() { xdotool mousemove --window "$WID" "$1" "$2"; }
 # Holds a mouse button or key for about 150 ms, as a person does.
 click() { xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; }
 press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
+# Starts the game, waits for the menu and clicks PLAY: the wave intro is showing afterwards.
+start_and_press_play() {
+    start_game
+    sleep 5.5
+    mouse_to 280 232
+    sleep 0.3
+    click
+    sleep 1.6
+}
 # From a wave: Escape pauses it, Escape on the pause screen goes back to the menu.
 leave_wave() { press Escape; sleep 0.6; press Escape; sleep 1.5; }
 # Escape on the menu ends the game, which must end with exit code 0 ($1: the failure message).

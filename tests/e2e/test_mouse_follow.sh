@@ -5,12 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-start_game
-sleep 5.5
-mouse_to 280 232
-sleep 0.3
-click
-sleep 1.6
+start_and_press_play
 press space
 sleep 5.5  # the wave is revealed and the life icon has flown to the shooter's place
 

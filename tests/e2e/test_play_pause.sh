@@ -4,12 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-start_game
-sleep 5.5
-mouse_to 280 232
-sleep 0.3
-click
-sleep 1.6
+start_and_press_play
 intro=$(shot play-intro)
 [ "$(region_mean "$intro" 250 205 140 35)" -gt 60 ] || fail "no \"Level 1\" title on the intro"
 [ "$(region_channel "$intro" b 250 250 140 25)" -gt 20 ] || fail "no wave title under \"Level 1\""

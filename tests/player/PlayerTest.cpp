@@ -47,6 +47,17 @@ protected:
         ASSERT_FALSE(player->update(*field));
     }
 
+    // A solid 24 x 16 creature at (x, y) touches the player: true when that kills it.
+    bool touchedByEnemy(int x, int y)
+    {
+        BITMAP* b = solidBitmap(24, 16);
+        PixelMask* touch = PixelMask::fromBitmap(b);
+        destroy_bitmap(b);
+        bool hit = player->hitBy(*touch, x, y);
+        PixelMask::destroy(touch);
+        return hit;
+    }
+
     // Colour of (x, y) after drawing onto black with draw.
     template <typename Draw>
     int pixelAfter(Draw draw, int x, int y)
@@ -286,11 +297,7 @@ TEST_P(DeathTimingTest, FirstFrameThenFiveFramesOfAHundredTicks)
         }
     }
     moveTo(300, 400);
-    BITMAP* b = solidBitmap(24, 16);
-    PixelMask* touch = PixelMask::fromBitmap(b);
-    destroy_bitmap(b);
-    ASSERT_TRUE(player->hitBy(*touch, 300, 400));
-    PixelMask::destroy(touch);
+    ASSERT_TRUE(touchedByEnemy(300, 400));
 
     mouse_b = 1;  // the fire button is still reported while dying
     EXPECT_TRUE(player->fireRequested());
@@ -322,11 +329,7 @@ INSTANTIATE_TEST_SUITE_P(AfterStartOrLivesAnim, DeathTimingTest, ::testing::Bool
 TEST_F(PlayerTest, DyingPlayerStandsStillAndLeavesTheMouseAlone)
 {
     moveTo(300, 400);
-    BITMAP* b = solidBitmap(24, 16);
-    PixelMask* touch = PixelMask::fromBitmap(b);
-    destroy_bitmap(b);
-    ASSERT_TRUE(player->hitBy(*touch, 300, 400));
-    PixelMask::destroy(touch);
+    ASSERT_TRUE(touchedByEnemy(300, 400));
     MouseSeam::resetRecord();
     const int mice[][2] = {{100, 380}, {1000, 0}, {-50, 479}, {310, 400}};
     int tick = 0;
