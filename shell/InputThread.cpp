@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <pthread.h>
 #include <csignal>
 #include <system_error>
+
+#include <pthread.h>
 
 namespace {
 
@@ -52,14 +53,17 @@ int InputThread::init()
 void InputThread::exit()
 {
     if (!Alive.exchange(false)) return;
-    if (!onThread()) {
+    // Allegro may shut down from inside a background call (a closed window): that call holds the
+    // lock, and the thread ends by itself once it returns.
+    if (onThread()) {
+        Worker.detach();
+        return;
+    }
+    {
         std::lock_guard<std::mutex> hold(Lock);
         Enabled.notify_all();  // a call waiting for the lock to open gives up
     }
-    // Allegro may shut down from inside a background call (a closed window): then the thread
-    // ends by itself once that call returns.
-    if (onThread()) Worker.detach();
-    else if (Worker.joinable()) Worker.join();
+    if (Worker.joinable()) Worker.join();
 }
 
 bool InputThread::onThread()
