@@ -7,9 +7,13 @@
 
 #include "shell/Assets.h"
 #include "shell/Globals.h"
+#include "shell/UserFiles.h"
 
 namespace {
-const char* const SettingsPath = "settings.bin";
+std::string settingsPath()
+{
+    return UserFiles::pathFor("settings.bin");
+}
 }
 
 SettingsBytes loadSettingsFile(const std::string& path, bool windowedDefault)
@@ -51,7 +55,7 @@ bool saveSettingsFile(const std::string& path, int music, int sfx, bool windowed
 
 void writeSettings()
 {
-    saveSettingsFile(SettingsPath, MusicVolume, SfxVolume, Windowed);
+    saveSettingsFile(settingsPath(), MusicVolume, SfxVolume, Windowed);
 }
 
 // Full screen asked for by the file: when it cannot be set the display is gone, so the window is
@@ -66,7 +70,7 @@ static void switchToFullScreen()
 
 void readSettings()
 {
-    SettingsBytes s = loadSettingsFile(SettingsPath, Windowed);
+    SettingsBytes s = loadSettingsFile(settingsPath(), Windowed);
     if (!s.found) {
         writeSettings();
         return;
