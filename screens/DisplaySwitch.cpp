@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "shell/Assets.h"
+#include "shell/DisplayMode.h"
 
 namespace {
 
@@ -14,17 +15,11 @@ int setGfxMode(int card, int w, int h, int virtualW, int virtualH)
 
 DisplaySwitch::ModeSetter modeSetter = setGfxMode;
 
+// A new mode may come with a new window: DisplayMode gives it the game's name and icon again
+// and keeps the library's own pointer hidden (the screens draw theirs).
 bool setMode(bool windowed)
 {
-    int card = windowed ? GFX_AUTODETECT_WINDOWED : GFX_AUTODETECT_FULLSCREEN;
-    if (modeSetter(card, 640, 480, 0, 0) != 0) return false;
-    // A new mode may come with a new window: give it the game's name again, and keep the
-    // library's own pointer hidden (the screens draw theirs).
-    if (screen) {
-        set_window_title("Scolopendra");
-        show_mouse(nullptr);
-    }
-    return true;
+    return DisplayMode::open(windowed, modeSetter);
 }
 
 } // namespace

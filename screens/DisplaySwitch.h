@@ -1,5 +1,6 @@
-// DisplaySwitch: changes the display between the 640 x 480 window and full screen at once. When
-// the new mode cannot be set the library has no display left, so the previous mode is set again.
+// DisplaySwitch: changes the display between the window and full screen at once (each at the
+// scale the desktop allows, else at 640 x 480). When the new mode cannot be set the library has
+// no display left, so the previous mode is set again.
 #pragma once
 
 class DisplaySwitch {

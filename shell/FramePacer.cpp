@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/DisplayMode.h"
 #include "shell/Globals.h"
 
 FramePacer::FramePacer(int refreshRate, Clock clock)
@@ -94,19 +95,19 @@ void sleepUntilPollOrFrame()
 
 void presentFrame()
 {
-    blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    DisplayMode::show(BackBuffer, false);
     countPresent();
 }
 
 void presentFrameOver()
 {
-    draw_sprite(screen, BackBuffer, 0, 0);
+    DisplayMode::show(BackBuffer, true);
     countPresent();
 }
 
 void presentPicture(BITMAP* picture)
 {
-    blit(picture, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    DisplayMode::show(picture, false);
     countPresent();
 }
 

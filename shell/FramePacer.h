@@ -50,7 +50,7 @@ constexpr std::int64_t InputPollMicros = 5000;
 // Sleeps until the next input poll or the next frame, whichever comes first: for a loop that
 // runs all ticks elapsed since its last pass and shows a frame when one is due.
 void sleepUntilPollOrFrame();
-// Puts BackBuffer on the screen in one blit.
+// Puts BackBuffer on the screen in one blit, scaled to the display (DisplayMode).
 void presentFrame();
 // Puts BackBuffer on the screen as a sprite: where it holds the mask colour the old screen stays.
 void presentFrameOver();

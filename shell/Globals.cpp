@@ -1,6 +1,8 @@
 // Globals: definitions of the shell's game-wide state and the wave titles.
 #include "shell/Globals.h"
 
+#include "shell/DisplayScale.h"
+
 BITMAP* BackBuffer = nullptr;
 FONT* AlphaFont = nullptr;
 int BarColour = 0;
@@ -59,10 +61,10 @@ const char* waveName(int wave)
 
 int screenW()
 {
-    return screen ? SCREEN_W : 640;
+    return DisplayScale::GameW;
 }
 
 int screenH()
 {
-    return screen ? SCREEN_H : 480;
+    return DisplayScale::GameH;
 }

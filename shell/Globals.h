@@ -50,6 +50,6 @@ extern BITMAP* CursorPicture;
 // Wave titles; waves above 19 show the last one.
 const char* waveName(int wave);
 
-// SCREEN_W / SCREEN_H when a display is set, else the game's 640 x 480 (headless tests and tools).
+// The game's world: 640 x 480, whatever size the display shows it at.
 int screenW();
 int screenH();

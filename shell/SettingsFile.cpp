@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "shell/Assets.h"
+#include "shell/DisplayMode.h"
 #include "shell/Globals.h"
 #include "shell/UserFiles.h"
 
@@ -62,8 +63,8 @@ void writeSettings()
 // opened again and the file is told to keep the window from now on.
 static void switchToFullScreen()
 {
-    if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) == 0) return;
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) Assets::noDisplay();
+    if (DisplayMode::open(false, set_gfx_mode)) return;
+    if (!DisplayMode::open(true, set_gfx_mode)) Assets::noDisplay();
     Windowed = true;
     writeSettings();
 }

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "shell/Assets.h"
+#include "shell/DisplayMode.h"
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
@@ -23,13 +24,13 @@ void initGraphics()
     int depth = desktop_color_depth();
     set_color_depth(depth != 0 ? depth : 32);
     Windowed = true;
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, 640, 480, 0, 0) != 0) {
+    if (!DisplayMode::open(true, set_gfx_mode)) {
         Windowed = false;
-        if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) != 0) Assets::noDisplay();
+        if (!DisplayMode::open(false, set_gfx_mode)) Assets::noDisplay();
     }
-    set_window_title("Scolopendra");
     install_keyboard();
     install_mouse();
+    DisplayMode::holdMouse();
     install_timer();
 }
 
@@ -55,7 +56,7 @@ void startUp(GameObjects& game)
     AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", BarColour);
     game.create();
     installTickTimer();
-    BackBuffer = create_bitmap(SCREEN_W, SCREEN_H);
+    BackBuffer = create_bitmap(screenW(), screenH());
     loadSharedPictures();
     show_mouse(nullptr);
 }
@@ -87,5 +88,6 @@ void shutDown(GameObjects& game)
     if (AlphaFont) destroy_font(AlphaFont);
     AlphaFont = nullptr;
     FSOUND_Close();
+    DisplayMode::release();
     clear_keybuf();
 }

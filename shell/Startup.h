@@ -4,7 +4,8 @@
 
 #include "shell/GameObjects.h"
 
-// Library, colour depth, a 640 x 480 window (else full screen), keyboard, mouse, timer.
+// Library, colour depth, the window (else full screen) at the scale the desktop allows, keyboard,
+// mouse (held to the picture), timer.
 // Ends the program with the library's error text and exit code -1 when no mode can be set.
 void initGraphics();
 // Everything after initGraphics up to the opening caption.

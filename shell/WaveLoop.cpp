@@ -252,7 +252,7 @@ namespace {
 // The wave's first picture, revealed by the tile transition.
 void revealWave(GameObjects& game)
 {
-    BITMAP* picture = create_bitmap(SCREEN_W, SCREEN_H);
+    BITMAP* picture = create_bitmap(screenW(), screenH());
     drawGround(picture, game);
     drawStatusBar(picture, *game.player);
     game.player->drawLivesAnim(picture);

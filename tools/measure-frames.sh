@@ -6,13 +6,16 @@
 # count the game prints when SCOLOPENDRA_FRAME_STATS is set ("frames N at T ms" on stderr, about
 # once a second) and the CPU times in /proc/PID/stat. The machine may be shared: repeat the runs
 # and look at the spread.
-# Usage: tools/measure-frames.sh [runs=3] [seconds per phase=10] [X display number, default: free]
+# The display is 800 x 600 (the game's window at 1x); SCREEN=1920x1080 gives a desktop where the
+# window shows the picture at 2x (the pointer's steps are then scaled with it).
+# Usage: [SCREEN=WxH] tools/measure-frames.sh [runs=3] [seconds per phase=10] [X display number, default: free]
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 GAME_DIR=${GAME_DIR:-$ROOT/build/game}
 RUNS=${1:-3}
 SECS=${2:-10}
 DNUM=${3:-}
+SCREEN=${SCREEN:-800x600}
 [ -x "$GAME_DIR/scolopendra" ] || { echo "build the game first (tools/build.sh)"; exit 1; }
 
 WORK=$(mktemp -d /tmp/scolo-measure-XXXXXX)
@@ -31,7 +34,7 @@ if [ -z "$DNUM" ]; then
         if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then DNUM=$n; break; fi
     done
 fi
-Xvfb ":$DNUM" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$DNUM" -screen 0 "${SCREEN}x24" -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
 export DISPLAY=":$DNUM" SDL_AUDIODRIVER=dummy SCOLOPENDRA_FRAME_STATS=1
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
@@ -73,18 +76,21 @@ measure() {
                         100 * s / w, 100 * o / w, 100 * x / w }'
 }
 
+# The scale the game shows its picture at (the window's width over 640), set once it is open; the
+# places below are game pixels, moved to the screen pixels that show them.
+K=1
 # A hand on the mouse: small steps, 15 ms apart, left and right across the player's zone.
 sweep() {
     local end=$((SECONDS + SECS)) args=()
-    for x in $(seq 200 6 440) $(seq 440 -6 200); do args+=(mousemove "$x" 400 sleep 0.015); done
+    for x in $(seq 200 6 440) $(seq 440 -6 200); do args+=(mousemove $((x * K)) $((400 * K)) sleep 0.015); done
     while [ $SECONDS -lt $end ]; do xdotool "${args[@]}"; done
 }
-walk_to() { # small steps from the current place to ($1, $2)
+walk_to() { # small steps from the current place to game pixel ($1, $2)
     eval "$(xdotool getmouselocation --shell)"
-    local args=()
-    while [ "$X" != "$1" ] || [ "$Y" != "$2" ]; do
-        X=$((X + ( $1 > X ? ($1 - X > 6 ? 6 : $1 - X) : ($1 - X < -6 ? -6 : $1 - X) )))
-        Y=$((Y + ( $2 > Y ? ($2 - Y > 6 ? 6 : $2 - Y) : ($2 - Y < -6 ? -6 : $2 - Y) )))
+    local args=() tx=$(($1 * K)) ty=$(($2 * K)) s=$((6 * K))
+    while [ "$X" != "$tx" ] || [ "$Y" != "$ty" ]; do
+        X=$((X + ( tx > X ? (tx - X > s ? s : tx - X) : (tx - X < -s ? -s : tx - X) )))
+        Y=$((Y + ( ty > Y ? (ty - Y > s ? s : ty - Y) : (ty - Y < -s ? -s : ty - Y) )))
         args+=(mousemove "$X" "$Y" sleep 0.015)
     done
     [ ${#args[@]} -eq 0 ] || xdotool "${args[@]}"
@@ -105,6 +111,8 @@ for run in $(seq "$RUNS"); do
     done
     [ -n "$WID" ] || { echo "the game window did not appear"; exit 1; }
     xdotool windowfocus "$WID" 2>/dev/null || true
+    eval "$(xdotool getwindowgeometry --shell "$WID" | grep WIDTH)"
+    K=$(( WIDTH / 640 ))
     caption=$(measure sleep 3)                # the opening caption (about 4 s long)
     sleep 3
     walk_to 500 150
@@ -120,7 +128,7 @@ for run in $(seq "$RUNS"); do
     kill "$GAME_PID" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
     GAME_PID=""
-    echo "run $run: frames shown per second; CPU share of one core: the game (all threads) split into"
+    echo "run $run ($SCREEN, picture at ${K}x): frames shown per second; CPU share of one core: the game (all threads) split into"
     echo "  its main thread, X input, sound and the rest (Allegro's timer); the X server"
     for phase in caption menu wave pause; do
         read -r f c m i s o x <<<"${!phase}"
