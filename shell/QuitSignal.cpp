@@ -1,6 +1,8 @@
 // QuitSignal: a flag set from the signal handler and read by the loops.
 #include "shell/QuitSignal.h"
 
+#include <allegro.h>
+
 #include <csignal>
 #include <initializer_list>
 
@@ -11,6 +13,12 @@ namespace {
 volatile std::sig_atomic_t quitFlag = 0;
 
 extern "C" void onQuitSignal(int)
+{
+    quitFlag = 1;
+}
+
+// Runs on the library's input thread: like the signal handler, it only sets the flag.
+void onCloseButton()
 {
     quitFlag = 1;
 }
@@ -40,6 +48,7 @@ void installQuitSignal()
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
     sigset_t set = quitSignals();
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    if (system_driver) set_close_button_callback(onCloseButton);
 }
 
 bool quitRequested()
