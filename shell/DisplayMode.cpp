@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "shell/FocusLoss.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ bool DisplayMode::open(bool windowed, ModeSetter setter)
             clear_to_color(screen, makecol(0, 0, 0));
         }
         holdMouse();
+        FocusLoss::watch();
         return true;
     }
     current = DisplayScale();

@@ -12,6 +12,7 @@
 #include "player/KaboomList.h"
 #include "player/Player.h"
 #include "screens/PauseScreen.h"
+#include "shell/FocusLoss.h"
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/QuitSignal.h"
@@ -289,12 +290,17 @@ GameState runWave(GameObjects& game)
 {
     WaveLoop loop(game);
     loop.begin();
+    FocusLoss::clear();  // only a loss from now on pauses this wave
     revealWave(game);
     runLivesAnimation(game);
     while (loop.result == Playing && !quitRequested()) {
-        if (key[KEY_ESC] && runPauseScreen(*game.text, *game.player) == Menu) {
-            loop.result = Menu;
-            break;
+        // The window losing the focus pauses the wave as Escape does: the player is elsewhere.
+        if (key[KEY_ESC] || FocusLoss::take()) {
+            if (runPauseScreen(*game.text, *game.player) == Menu) {
+                loop.result = Menu;
+                break;
+            }
+            FocusLoss::clear();  // what happened to the focus while paused is over
         }
         if (FMUSIC_IsFinished(MainMusic)) FMUSIC_PlaySong(MainMusic);
         sleepUntilPollOrFrame();
