@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "shell/FocusLoss.h"
+#include "shell/WindowIdentity.h"
 
 namespace {
 
@@ -87,11 +88,12 @@ bool DisplayMode::open(bool windowed, ModeSetter setter)
 {
     readDesktop();
     release();
+    WindowIdentity::name();
     for (const Choice& c : choices(windowed, desktopW, desktopH)) {
         if (setter(c.card, c.w, c.h, 0, 0) != 0) continue;
         current = DisplayScale(c.factor, c.w, c.h);
         if (screen) {
-            set_window_title("Scolopendra");
+            WindowIdentity::apply();
             show_mouse(nullptr);
             clear_to_color(screen, makecol(0, 0, 0));
         }

@@ -25,7 +25,7 @@ public:
     static std::vector<Choice> choices(bool windowed, int desktopW, int desktopH);
 
     // Sets the first of choices() the setter grants and takes up its scale: the window's name,
-    // the mouse held to the picture, the library's pointer hidden. False (with no
+    // class and icon, the mouse held to the picture, the library's pointer hidden. False (with no
     // display left) when none is granted. The desktop's size is read before the first mode is set.
     static bool open(bool windowed, ModeSetter setter);
     // The scale in use (1x at the top left until a mode is open).

@@ -1,9 +1,10 @@
 # End-to-end helpers: run the real game in its own Xvfb, drive it with X test input, read screenshots.
-# Source this file; call e2e_setup GAME_DIR first.
+# Source this file; call e2e_setup GAME_DIR [WxH, the display's size: 800x600] first.
 set -euo pipefail
 
 e2e_setup() {
     GAME_SRC=$1
+    local size=${2:-800x600}
     WORK=$(mktemp -d /tmp/scolo-e2e-XXXXXX)
     SHOTS=${E2E_SHOTS:-$GAME_SRC/../e2e-shots}
     mkdir -p "$SHOTS"
@@ -15,7 +16,7 @@ e2e_setup() {
     XVFB_PID=""
     for n in $(seq 91 160); do
         [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ] || continue
-        Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
         for _ in $(seq 100); do
             kill -0 "$XVFB_PID" 2>/dev/null || break
@@ -31,15 +32,29 @@ e2e_setup() {
     export DISPLAY=":$DISPLAY_NUM"
     export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
     GAME_PID=""
+    WM_PID=""
     trap e2e_cleanup EXIT
 }
 
 e2e_cleanup() {
     close_messages
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$WORK"
+}
+
+# Starts a window manager on the test's display, openbox (with the rc.xml $1 when given), and waits
+# until it manages windows.
+start_wm() {
+    openbox ${1:+--config-file "$1"} >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        wmctrl -m 2>/dev/null | grep -qi openbox && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$WORK/openbox.log")"
 }
 
 # On standard error, so the reason shows also when it ends a $(...) such as $(shot name).
