@@ -1,6 +1,7 @@
 // settings.bin: reading whole, short and odd files, creating it, and a folder where it cannot be written.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -47,7 +48,21 @@ protected:
     {
         MusicVolume = SfxVolume = 128;
         Windowed = true;
+        // A settings.bin in the user's own config folder would be read first: use an empty one.
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        if (old) oldConfigHome_ = old;
+        hadConfigHome_ = old != nullptr;
+        setenv("XDG_CONFIG_HOME", (dir.path() + "/config").c_str(), 1);
     }
+    ~SettingsStartUp() override
+    {
+        if (hadConfigHome_) setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
+        else unsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    std::string oldConfigHome_;
+    bool hadConfigHome_ = false;
 };
 
 TEST_F(SettingsStartUp, FirstStartCreatesTheFileWithDefaults)
