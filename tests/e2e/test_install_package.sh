@@ -12,6 +12,14 @@ TOP=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=$(cd "$GAME_SRC/.." && pwd)
 PLAYER=scolotest
 APT=(apt-get -y -q -o DPkg::Lock::Timeout=600)
+export DEBIAN_FRONTEND=noninteractive
+# A run that fails half-way does not leave the package in the system.
+INSTALLED=""
+cleanup_package() {
+    e2e_cleanup
+    if [ -n "$INSTALLED" ]; then "${APT[@]}" remove scolopendra >/dev/null 2>&1 || true; fi
+}
+trap cleanup_package EXIT
 
 tick_at() { region_channel "$1" g 265 $(( $2 - 4 )) 24 24; }
 hold_click() { xdotool mousedown 1; sleep 0.12; xdotool mouseup 1; }
@@ -93,7 +101,8 @@ dpkg-query -W -f='${Status}' scolopendra 2>/dev/null | grep -q "ok installed" &&
 id "$PLAYER" >/dev/null 2>&1 || useradd -m -s /bin/bash "$PLAYER"
 PHOME=$(getent passwd "$PLAYER" | cut -d: -f6)
 rm -rf "$PHOME/.config/scolopendra"
-DEBIAN_FRONTEND=noninteractive "${APT[@]}" install "$deb" >"$WORK/apt.log" 2>&1 || fail "apt-get install: $(cat "$WORK/apt.log")"
+INSTALLED=yes
+"${APT[@]}" install "$deb" >"$WORK/apt.log" 2>&1 || fail "apt-get install: $(cat "$WORK/apt.log")"
 mapfile -t owned < <(dpkg -L scolopendra)
 [ -x /usr/games/scolopendra ] || fail "no /usr/games/scolopendra after apt-get install"
 
@@ -133,7 +142,8 @@ sleep 0.6
 quit_from_menu "the installed game did not quit with code 0 the second time"
 
 # Removing the package leaves none of its files.
-DEBIAN_FRONTEND=noninteractive "${APT[@]}" remove scolopendra >"$WORK/apt.log" 2>&1 || fail "apt-get remove: $(cat "$WORK/apt.log")"
+"${APT[@]}" remove scolopendra >"$WORK/apt.log" 2>&1 || fail "apt-get remove: $(cat "$WORK/apt.log")"
+INSTALLED=""
 for f in "${owned[@]}"; do
     [ -d "$f" ] || [ ! -e "$f" ] || fail "$f is left after apt-get remove"
 done
