@@ -96,6 +96,16 @@ dpkg-deb -f "$deb" Depends | grep -q liballegro4 || fail "the package does not d
 lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 || fail "lintian: $(cat "$WORK/lintian.log")"
 echo "lintian: $(grep -c '^W:' "$WORK/lintian.log" || true) warnings"; grep '^W:' "$WORK/lintian.log" || true
 
+# On a machine with nothing installed yet apt finds every dependency in the Debian archive (checked
+# when this machine has the archive's package lists).
+if compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
+    : >"$WORK/empty-status"
+    apt-get -s -o Dir::State::status="$WORK/empty-status" install "$deb" >"$WORK/fresh.log" 2>&1 \
+        || fail "apt cannot install the package on a bare system: $(tail -n 20 "$WORK/fresh.log")"
+    grep -q "^Inst scolopendra " "$WORK/fresh.log" || fail "apt would not install the package on a bare system"
+    echo "on a bare system apt installs $(grep -c '^Inst ' "$WORK/fresh.log") packages with it"
+fi
+
 # An earlier run's package and the player's settings are cleared first.
 dpkg-query -W -f='${Status}' scolopendra 2>/dev/null | grep -q "ok installed" && "${APT[@]}" purge scolopendra >/dev/null
 id "$PLAYER" >/dev/null 2>&1 || useradd -m -s /bin/bash "$PLAYER"
