@@ -42,6 +42,7 @@ SettingsBytes loadSettingsFile(const std::string& path, bool windowedDefault)
 // killed at any moment leaves either the old file or the new one, never a part of it.
 bool saveSettingsFile(const std::string& path, int music, int sfx, bool windowed)
 {
+    if (path.empty()) return false;  // nowhere to keep it
     const std::string temporary = path + ".new";
     std::FILE* f = std::fopen(temporary.c_str(), "wb");
     if (!f) return false;

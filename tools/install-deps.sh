@@ -10,6 +10,9 @@ test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils ima
 pkgs=("${build_pkgs[@]}")
 # GoogleTest and Benchmark are found by the build even for ./play, so both lists install there too.
 pkgs+=("${test_pkgs[@]}")
+# The Debian package: dpkg-shlibdeps and file make it (tools/make-deb.sh); the tests check it and its
+# menu entry and metadata with lintian, desktop-file-validate and appstreamcli.
+pkgs+=(dpkg-dev file lintian desktop-file-utils appstream)
 
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,7 +1,9 @@
 // settings.bin: reading whole, short and odd files, creating it, and a folder where it cannot be written.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "shell/Globals.h"
@@ -47,7 +49,21 @@ protected:
     {
         MusicVolume = SfxVolume = 128;
         Windowed = true;
+        // A settings.bin in the user's own config folder would be read first: use an empty one.
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        if (old) oldConfigHome_ = old;
+        hadConfigHome_ = old != nullptr;
+        setenv("XDG_CONFIG_HOME", (dir.path() + "/config").c_str(), 1);
     }
+    ~SettingsStartUp() override
+    {
+        if (hadConfigHome_) setenv("XDG_CONFIG_HOME", oldConfigHome_.c_str(), 1);
+        else unsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    std::string oldConfigHome_;
+    bool hadConfigHome_ = false;
 };
 
 TEST_F(SettingsStartUp, FirstStartCreatesTheFileWithDefaults)
@@ -84,6 +100,38 @@ TEST_F(SettingsStartUp, UnwritableFileLeavesTheDefaultsAndNoFile)
     EXPECT_EQ(SfxVolume, 128);
     EXPECT_TRUE(Windowed);
     EXPECT_FALSE(saveSettingsFile("settings.bin", 1, 2, true));
+}
+
+// A game folder that cannot be written (root too is held to its write bits): the file lives in the
+// user's config folder, made on the first start, and the game folder stays as it was.
+TEST_F(SettingsStartUp, AReadOnlyGameFolderKeepsTheFileInTheConfigFolder)
+{
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    readSettings();
+    MusicVolume = 64;
+    writeSettings();
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(dir.readFile("config/scolopendra/settings.bin"), std::string("\x40\x80\x01", 3));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/settings.bin"));
+}
+
+// Neither the game folder nor the home can be written: the game runs with the settings it has.
+TEST_F(SettingsStartUp, NowhereToWriteRunsWithTheDefaults)
+{
+    dir.writeFile("home", "a plain file where the config folder should be");
+    setenv("XDG_CONFIG_HOME", (dir.path() + "/home/config").c_str(), 1);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    readSettings();
+    MusicVolume = 64;
+    writeSettings();
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(SfxVolume, 128);
+    EXPECT_TRUE(Windowed);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 // The new bytes arrive as a new file in one rename: the old file is never truncated or written in

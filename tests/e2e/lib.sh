@@ -10,6 +10,8 @@ e2e_setup() {
     mkdir -p "$SHOTS"
     # A copy of the game folder, so settings.bin and removed files never touch the build.
     find "$GAME_SRC" -maxdepth 1 -type f ! -name settings.bin -exec cp {} "$WORK"/ \;
+    # A config folder of the test's own: a settings.bin in the user's ~/.config would be read first.
+    export XDG_CONFIG_HOME="$WORK/config"
     # A free display of our own: another test run may take the same number at the same moment, so
     # the display counts only once it serves and its lock file names our own Xvfb.
     DISPLAY_NUM=""
