@@ -78,8 +78,10 @@ void Wasp::buildLoop()
     }
 }
 
+// Every wave starts with the normal buzz, also when the last one ended in the slug's slow motion.
 void Wasp::startWave(int wave)
 {
+    buzz = buzzNormal;
     enter(wave);
 }
 

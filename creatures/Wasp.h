@@ -36,7 +36,8 @@ public:
     Wasp(const Wasp&) = delete;
     Wasp& operator=(const Wasp&) = delete;
 
-    // Entry for a wave: from wave 9 on, a wait, then the flight from beyond the right edge.
+    // Entry for a wave: the normal buzz again; from wave 9 on, a wait, then the flight from
+    // beyond the right edge.
     void startWave(int wave);
     // One creature tick: wait, fly, loop, keep the buzz going.
     void update(int playerX, int playerY);

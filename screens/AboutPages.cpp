@@ -69,9 +69,9 @@ const Line FieldPage[] = {
     {Body, "Cannot be destroyed.", 330, 214, Nothing},
     {Body, "Back", 10, 450, Nothing},
     {Body, "Next", 565, 450, Nothing},
-    // The pictures are the project's own, made by its tools: the credit names the project's home
-    // on the web, in the one form short enough to stand between Back and Next (centred).
-    {Credit, "Graphics from github.com/scolopendra-game", 0, 450, Nothing},
+    // The pictures are the game's own, drawn by its tools from the descriptions in data/; the
+    // credit says so, centred between Back and Next.
+    {Credit, "Graphics from the game's own drawing tools", 0, 450, Nothing},
     {NoText, nullptr, 0, 0, Field},
 };
 
@@ -84,7 +84,8 @@ const Line ControlsPage[] = {
     {Body, "Left mouse button to fire (hold it down for auto-fire).", 20, 248, Nothing},
     {Body, "3 lives.", 20, 272, Shooter},
     {BigTitle, "Good Luck", 0, 350, Nothing},
-    {Credit, "Main Music - Ombrelune by Salvenor", 160, 450, Nothing},
+    // The song the game plays (mainMusic.xm, the game's own); no more fits before Menu.
+    {Credit, "Main Music - Scolopendra Forest Run", 160, 450, Nothing},
     {Body, "Back", 10, 450, Nothing},
     {Body, "Menu", 565, 450, Nothing},
 };
@@ -148,6 +149,15 @@ void drawThen(BITMAP* bmp, GameObjects& game, Then then)
 const char* AboutPages::title(int page)
 {
     return page >= 1 && page <= Count ? Pages[page - 1].title : nullptr;
+}
+
+const char* AboutPages::credit(int page)
+{
+    if (!title(page)) return nullptr;
+    const Page& p = Pages[page - 1];
+    for (int i = 0; i < p.count; ++i)
+        if (p.lines[i].style == Credit) return p.lines[i].text;
+    return nullptr;
 }
 
 void AboutPages::skipDraw(int page, GameObjects& game)

@@ -16,4 +16,6 @@ public:
     static void skipDraw(int page, GameObjects& game);
     // The page's title, or null for a page that does not exist.
     static const char* title(int page);
+    // The page's credit line (in the caption font at the bottom), or null.
+    static const char* credit(int page);
 };

@@ -77,14 +77,15 @@ void SettingsScreen::enter(int code)
     playEffect(DingSample, DingChannel);
 }
 
-// A display switch happens once per press, so a mode that cannot be set is not tried again on
-// every frame the button stays down.
-void SettingsScreen::fire(int code, bool leftButton, bool freshPress)
+// Fire down on Full Screen or Windowed switches, also when the press began elsewhere and was
+// dragged onto it; the switch then blocks the press (update), so a mode that cannot be set is not
+// tried again on every frame the button stays down.
+void SettingsScreen::fire(int code, bool leftButton)
 {
     if (musicRow(code)) MusicVolume = levelOf(code);
     if (effectRow(code)) SfxVolume = levelOf(code);
-    if (code == FullScreenOption && Windowed && freshPress) switchDisplay(false);
-    if (code == WindowedOption && !Windowed && freshPress) switchDisplay(true);
+    if (code == FullScreenOption && Windowed) switchDisplay(false);
+    if (code == WindowedOption && !Windowed) switchDisplay(true);
     if (code == ExitOption && leftButton) running = false;
 }
 
@@ -101,8 +102,6 @@ void SettingsScreen::switchDisplay(bool windowed)
 void SettingsScreen::update(int x, int y, bool leftButton, bool space, bool escape)
 {
     const bool fireDown = leftButton || space;
-    const bool freshPress = fireDown && !fireHeld_;
-    fireHeld_ = fireDown;
     if (!fireDown) fireBlocked_ = false;
     bool over = false;
     for (const HotItem& option : Options) {
@@ -110,7 +109,7 @@ void SettingsScreen::update(int x, int y, bool leftButton, bool space, bool esca
         over = true;
         if (hover_ != option.code) enter(option.code);
         hover_ = option.code;
-        if (fireDown && !fireBlocked_) fire(option.code, leftButton, freshPress);
+        if (fireDown && !fireBlocked_) fire(option.code, leftButton);
     }
     if (!over) {
         hover_ = 0;

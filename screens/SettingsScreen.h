@@ -38,12 +38,11 @@ public:
 private:
     void setMaster(int volume);
     void enter(int code);
-    void fire(int code, bool leftButton, bool freshPress);
+    void fire(int code, bool leftButton);
     void switchDisplay(bool windowed);
 
     int hover_ = 0;
     int master_ = 0;
-    bool fireHeld_ = false;     // fire was down on the last frame
     bool fireBlocked_ = false;  // the press that switched the display is still down
 };
 

@@ -244,6 +244,7 @@ void WaveLoop::drawFrame(BITMAP* bmp)
 void WaveLoop::end()
 {
     game_.wasp->stopBuzz();
+    game_.wasp->useNormalBuzz();  // the slow motion ends with the wave, its buzz too
     FMUSIC_SetMasterSpeed(MainMusic, 1.0f);
     game_.text->clear();
 }

@@ -17,7 +17,7 @@ public:
     void tick();
     // The frame as it stands: grass, every object, the status bar.
     void drawFrame(BITMAP* bmp);
-    // Leaves the wave: buzz stopped, music at full speed, text effects cleared.
+    // Leaves the wave: buzz stopped and back to normal, music at full speed, text effects cleared.
     void end();
     // A slug hit: ten seconds of slow motion.
     void startSlowMotion();

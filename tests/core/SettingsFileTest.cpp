@@ -91,15 +91,45 @@ TEST_F(SettingsStartUp, ShortFileIsCompletedWithDefaults)
     EXPECT_EQ(dir.readFile("settings.bin"), std::string("\x40\x80\x01", 3));
 }
 
+// settings.bin cannot be written: the game carries on with the defaults and what it could read,
+// and leaves the folder as it was. No permission stops root, so the temporary file's place is
+// taken by a folder: every write fails at its first step, opening the file. (A folder named
+// settings.bin is no such case: on Linux it opens for reading, as an empty file.)
 TEST_F(SettingsStartUp, UnwritableFileLeavesTheDefaultsAndNoFile)
 {
-    // A folder in the file's place cannot be opened as a file, even by root.
+    const struct {
+        const char* name;
+        const char* bytes;  // settings.bin before the start; null for none
+        int size, music, sfx;
+    } cases[] = {{"first start", nullptr, 0, 128, 128},
+                 {"short file kept as it is", "\x40", 1, 64, 128},
+                 {"odd display byte kept as it is", "\xC0\x40\x07", 3, 192, 64}};
+    for (const auto& c : cases) {
+        TempDir here;
+        MusicVolume = SfxVolume = 128;
+        Windowed = true;
+        std::filesystem::create_directory(here.path() + "/settings.bin.new");
+        if (c.bytes) here.writeFile("settings.bin", std::string(c.bytes, c.size));
+        EXPECT_FALSE(saveSettingsFile("settings.bin", 1, 2, true)) << c.name << ": the file could be written";
+        readSettings();
+        EXPECT_EQ(MusicVolume, c.music) << c.name;
+        EXPECT_EQ(SfxVolume, c.sfx) << c.name;
+        EXPECT_TRUE(Windowed) << c.name;
+        writeSettings();  // leaving the settings screen
+        EXPECT_EQ(std::filesystem::exists(here.path() + "/settings.bin"), c.bytes != nullptr) << c.name;
+        if (c.bytes) {
+            EXPECT_EQ(here.readFile("settings.bin"), std::string(c.bytes, c.size)) << c.name;
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(here.path() + "/settings.bin.new")) << c.name;
+    }
+    // A folder named settings.bin reads as an empty file: the defaults, and the folder stays.
     std::filesystem::create_directory(dir.path() + "/settings.bin");
     readSettings();
     EXPECT_EQ(MusicVolume, 128);
     EXPECT_EQ(SfxVolume, 128);
     EXPECT_TRUE(Windowed);
-    EXPECT_FALSE(saveSettingsFile("settings.bin", 1, 2, true));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/settings.bin"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/settings.bin.new"));
 }
 
 // A game folder that cannot be written (root too is held to its write bits): the file lives in the

@@ -10,6 +10,7 @@
 #include "field/MushroomField.h"
 #include "player/BulletList.h"
 #include "player/Player.h"
+#include "tests/creatures/CreatureFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -170,6 +171,90 @@ TEST_F(ButterflyTest, NoRandomTurnInTheFirstThirtyStepsThenTurnsStayWithinThreeO
     EXPECT_GT(turns, 100);
 }
 
+// The wait is drawn before the column.
+TEST_F(ButterflyTest, EntryDrawsTheWaitBeforeTheColumn)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        srand(seed);
+        const int wait = 1000 + rand() % 1000;
+        const int column = rand() % 5;
+        srand(seed);
+        fly->startWave(7 + seed % 10);
+        ASSERT_EQ(fly->entryWait, wait) << "seed " << seed;
+        ASSERT_EQ(fly->x, 360 + 16 * column) << "seed " << seed;
+    }
+}
+
+// The random turns begin with the 31st step after an entry: before it no number is drawn for them.
+TEST_F(ButterflyTest, RandomTurnsBeginWithTheThirtyFirstStep)
+{
+    const struct { int stepsBefore; bool draws; } cases[] = {{0, false}, {29, false}, {30, true}, {31, true}};
+    for (auto c : cases) {
+        flyingAt(300, 200, Butterfly::Down);  // in the open, over no cell
+        fly->stepCount = c.stepsBefore;
+        srand(5);
+        const int first = rand();
+        srand(5);
+        step();
+        EXPECT_EQ(rand() != first, c.draws) << c.stepsBefore << " steps before";
+    }
+}
+
+// Past its 30th step a turn comes on one draw in ten; a second draw g then says which way, by the
+// table for a heading on its base (k = 0): g 0-3 clockwise, 4-5 straight on, 6-9 anticlockwise.
+TEST_F(ButterflyTest, ATurnComesOnOneDrawInTenAndGoesTheWayTheSecondDrawSays)
+{
+    int turns = 0;
+    for (unsigned seed = 1; seed <= 500; ++seed) {
+        srand(seed);
+        const bool turn = rand() % 10 == 0;
+        const int g = rand() % 10;
+        const int heading = !turn || (g == 4 || g == 5) ? 2 : g <= 3 ? 1 : 3;
+        flyingAt(300, 200, Butterfly::Down);  // in the open, over no cell
+        fly->stepCount = 40;
+        srand(seed);
+        step();
+        ASSERT_EQ(fly->heading, heading) << "seed " << seed;
+        ASSERT_EQ(fly->baseHeading, Butterfly::Down) << "seed " << seed;
+        turns += turn;
+    }
+    EXPECT_GT(turns, 30);
+}
+
+// The band is entered on the step that reaches it, from inside as well as when it starts there.
+TEST_F(ButterflyTest, BorderBandTurnsItOnTheStepThatReachesTheBand)
+{
+    const struct { int x, y, heading, after; } cases[] = {
+        {300, 32, 6, 2}, {300, 33, 6, 6}, {176, 200, 0, 4}, {177, 200, 0, 0},
+        {300, 404, 2, 6}, {300, 403, 2, 2}, {608, 200, 4, 0}, {607, 200, 4, 4}};
+    for (auto c : cases) {
+        flyingAt(c.x, c.y, c.heading);
+        step();
+        EXPECT_EQ(fly->heading, c.after) << "from " << c.x << ", " << c.y << " heading " << c.heading;
+        EXPECT_EQ(fly->baseHeading, c.after) << "from " << c.x << ", " << c.y << " heading " << c.heading;
+    }
+}
+
+// Over a plain mushroom every step draws one number, and only a draw of 0 in 100 makes rock.
+TEST_F(ButterflyTest, AMushroomUnderItTurnsToRockOnOneDrawInAHundred)
+{
+    int rocks = 0;
+    for (unsigned seed = 1; seed <= 2000; ++seed) {
+        srand(seed);
+        const bool rock = rand() % 100 == 0;
+        const int next = rand();
+        field->cells.clear();
+        ASSERT_TRUE(field->plant(320, 208, Mushroom));
+        flyingAt(300, 200, Butterfly::Down);
+        srand(seed);
+        step();
+        ASSERT_EQ(field->cells[0].kind, rock ? GraniteRock : Mushroom) << "seed " << seed;
+        ASSERT_EQ(rand(), next) << "seed " << seed << ": one draw a step";
+        rocks += rock;
+    }
+    EXPECT_GT(rocks, 5);
+}
+
 TEST_F(ButterflyTest, OnlyTheFirstOverlappedCellTurnsToRockAndOnlyWhenItIsAPlainMushroom)
 {
     struct Case {
@@ -259,24 +344,28 @@ TEST_F(ButterflyTest, WaitingItIsNotDrawnCannotBeShotAndCannotReachThePlayer)
     destroy_bitmap(bmp);
 }
 
-TEST_F(ButterflyTest, EveryHeadingHasItsOwnDrawnRow)
+// With a sheet coloured per row and frame: each heading shows its own row, a step its next frame,
+// and a turn by the border band the first frame of the new row.
+TEST_F(ButterflyTest, EachHeadingDrawsTheRowThatFacesThatWay)
 {
+    writeSheet("butterfly.pcx", 32, 32, 8, 8);
+    delete fly;
+    fly = new Butterfly;
     BITMAP* bmp = create_bitmap(640, 480);
-    BITMAP* first = create_bitmap(32, 32);
+    auto drawnColour = [&] {
+        clear_to_color(bmp, 0);
+        fly->draw(bmp);
+        return getpixel(bmp, fly->x + 16, fly->y + 16);
+    };
     for (int h = 0; h < 8; ++h) {
         flyingAt(300, 200, h);
-        clear_to_color(bmp, makecol(255, 0, 255));
-        fly->draw(bmp);
-        EXPECT_GT(opaquePixels(bmp), 150) << "heading " << h;
-        if (h == 0) blit(bmp, first, 300, 200, 0, 0, 32, 32);
-        int same = 0;
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) same += getpixel(first, x, y) == getpixel(bmp, 300 + x, 200 + y);
-        if (h != 0) {
-            EXPECT_LT(same, 32 * 32 - 50) << "heading " << h << " looks like heading 0";
-        }
+        EXPECT_EQ(drawnColour(), creatureFrameColour(h, 0)) << "heading " << h;
+        step();
+        EXPECT_EQ(drawnColour(), creatureFrameColour(h, 1)) << "heading " << h << " after a step";
     }
-    destroy_bitmap(first);
+    flyingAt(300, 32, 6);
+    step();  // up into the top band: sent down
+    EXPECT_EQ(drawnColour(), creatureFrameColour(2, 0));
     destroy_bitmap(bmp);
 }
 

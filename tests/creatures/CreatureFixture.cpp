@@ -5,9 +5,6 @@
 
 #include "field/FieldKaboom.h"
 
-namespace {
-
-// name.pcx: rows x columns frames of w x h, frame (r, c) filled with its own colour.
 void writeSheet(const std::string& name, int w, int h, int columns, int rows)
 {
     BITMAP* sheet = solidBitmap(w * columns, h * rows);
@@ -17,8 +14,6 @@ void writeSheet(const std::string& name, int w, int h, int columns, int rows)
     save_pcx(name.c_str(), sheet, nullptr);
     destroy_bitmap(sheet);
 }
-
-} // namespace
 
 int creatureFrameColour(int row, int column)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "creatures/Dragonfly.h"
 #include "creatures/Slug.h"
 #include "creatures/Spider.h"
@@ -15,6 +17,8 @@
 
 // Colour of frame (row, column) in the fixture sheets.
 int creatureFrameColour(int row, int column);
+// name.pcx: rows x columns frames of w x h, frame (r, c) filled with creatureFrameColour(r, c).
+void writeSheet(const std::string& name, int w, int h, int columns, int rows);
 
 class CreatureFixture : public ::testing::Test {
 protected:

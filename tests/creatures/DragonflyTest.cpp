@@ -28,6 +28,16 @@ unsigned turningSeed(bool turn)
     }
 }
 
+// A seed whose first rand() misses the turn and whose second draws the planting (1 in 200).
+unsigned plantingSeed()
+{
+    for (unsigned s = 1;; ++s) {
+        srand(s);
+        bool turn = rand() % 100 == 0;
+        if (!turn && rand() % 200 == 0) return s;
+    }
+}
+
 TEST_F(DragonflyTest, InactiveWhenBuiltAndInWavesOneAndTwo)
 {
     EXPECT_FALSE(dragonfly->active);
@@ -164,6 +174,129 @@ TEST_F(DragonflyTest, EdgeRuleAgainstRandomTurns)
             EXPECT_EQ(dragonfly->currentRow, rowBefore);
         }
     }
+}
+
+// Each step draws the turn (1 in 100), then the planting number (1 in 200), and draws the
+// planting number also where it cannot plant: above y 240, with none left, or once this flight.
+TEST_F(DragonflyTest, EveryStepDrawsTheTurnThenThePlantingNumber)
+{
+    const struct {
+        const char* name;
+        int y, poisonLeft;
+        bool plantedThisPass, canPlant;
+    } cases[] = {{"low in the field", 300, 3, false, true},
+                 {"above y 240", 100, 3, false, false},
+                 {"none left", 300, 0, false, false},
+                 {"planted this flight", 300, 2, true, false}};
+    for (const auto& c : cases) {
+        int turns = 0, plants = 0;
+        for (unsigned seed = 1; seed <= 2000; ++seed) {
+            srand(seed);
+            const bool turn = rand() % 100 == 0;
+            const bool plant = rand() % 200 == 0;
+            const int next = rand();
+            field->cells.clear();
+            flyingAt(*dragonfly, 300, c.y, 1, 1);
+            dragonfly->poisonLeft = c.poisonLeft;
+            dragonfly->plantedThisPass = c.plantedThisPass;
+            srand(seed);
+            dragonfly->update(*field);
+            ASSERT_EQ(dragonfly->dx, turn ? -1 : 1) << c.name << ", seed " << seed;
+            ASSERT_EQ(field->cells.size(), plant && c.canPlant ? 1u : 0u) << c.name << ", seed " << seed;
+            ASSERT_EQ(rand(), next) << c.name << ", seed " << seed << ": two draws a step";
+            turns += turn;
+            plants += plant;
+        }
+        EXPECT_GT(turns, 5) << c.name;
+        EXPECT_GT(plants, 3) << c.name;
+    }
+}
+
+// Every edge where it turns, leaves or plants, reached from inside as well as started on.
+TEST_F(DragonflyTest, EdgesReachedFromInsideAndStartedOn)
+{
+    const struct {
+        const char* name;
+        int x, y, dx, dy;
+        int xAfter, yAfter, dxAfter, dyAfter;
+        bool flying;  // still in this flight (not entered again)
+    } cases[] = {
+        {"onto the left edge", 1, 100, -1, 1, 0, 101, -1, 1, true},
+        {"on the left edge", 0, 100, -1, 1, 1, 101, 1, 1, true},
+        {"onto the right edge", 623, 100, 1, 1, 624, 101, 1, 1, true},
+        {"on the right edge", 624, 100, 1, 1, 623, 101, -1, 1, true},
+        {"onto the lowest row", 367, 367, 1, 1, 368, 368, 1, 1, true},
+        {"on the lowest row", 367, 368, 1, 1, 368, 367, 1, -1, true},
+        {"up onto the top line", 300, -15, 1, -1, 301, -16, 1, -1, true},
+        {"up from the top line", 300, -16, 1, -1, -1, -16, 0, 1, false},
+    };
+    for (const auto& c : cases) {
+        flyingAt(*dragonfly, c.x, c.y, c.dx, c.dy);
+        srand(turningSeed(false));
+        dragonfly->update(*field);
+        EXPECT_EQ(dragonfly->entryWait == 0, c.flying) << c.name;
+        EXPECT_EQ(dragonfly->y, c.yAfter) << c.name;
+        EXPECT_EQ(dragonfly->dy, c.dyAfter) << c.name;
+        if (!c.flying) continue;
+        EXPECT_EQ(dragonfly->x, c.xAfter) << c.name;
+        EXPECT_EQ(dragonfly->dx, c.dxAfter) << c.name;
+    }
+}
+
+// Planting needs the top edge below y 240 after the step, on the way down as on the way up.
+TEST_F(DragonflyTest, PlantsOnlyBelowY240)
+{
+    const struct { int y, dy; bool plants; } cases[] = {
+        {239, 1, false}, {240, 1, true}, {241, 1, true}, {242, -1, true}, {241, -1, false}};
+    const unsigned seed = plantingSeed();
+    for (auto c : cases) {
+        field->cells.clear();
+        flyingAt(*dragonfly, 300, c.y, 1, c.dy);
+        srand(seed);
+        dragonfly->update(*field);
+        EXPECT_EQ(dragonfly->y, c.y + c.dy);
+        EXPECT_EQ(field->cells.size(), c.plants ? 1u : 0u) << "step from y " << c.y << " by " << c.dy;
+        EXPECT_EQ(dragonfly->plantedThisPass, c.plants);
+        EXPECT_EQ(dragonfly->poisonLeft, c.plants ? 2 : 3);
+    }
+}
+
+TEST_F(DragonflyTest, DuringItsWaitItIsHiddenAndNeitherShotNorExploded)
+{
+    dragonfly->startWave(3, 3);
+    const int wait = dragonfly->entryWait;
+    ASSERT_GT(wait, 0);
+    dragonfly->x = 300, dragonfly->y = 300;  // as if it stood in the field
+    EXPECT_EQ(drawnAt(*dragonfly, 310, 310), 0);
+    bulletAt(310, 310);
+    EXPECT_EQ(dragonfly->shotPoints(*bullets), 0);
+    EXPECT_TRUE(bullets->inFlight()) << "the bullet flies on";
+    cloudAt(300, 300);
+    EXPECT_EQ(dragonfly->explosionPoints(*field), 0);
+    EXPECT_TRUE(dragonfly->active);
+    EXPECT_EQ(dragonfly->entryWait, wait);
+    EXPECT_EQ(dragonfly->x, 300) << "not entered again";
+    dragonfly->entryWait = 0;
+    EXPECT_EQ(drawnAt(*dragonfly, 310, 310), creatureFrameColour(dragonfly->currentRow, 0));
+    EXPECT_EQ(dragonfly->shotPoints(*bullets), 500);
+}
+
+// The frame drawn comes from the row that faces the flight; a bounce starts the new row.
+TEST_F(DragonflyTest, EachDirectionDrawsItsOwnRow)
+{
+    const struct { int dx, dy, row; } cases[] = {{1, 1, 1}, {-1, 1, 3}, {-1, -1, 5}, {1, -1, 7}};
+    for (auto c : cases) {
+        flyingAt(*dragonfly, 300, 200, c.dx, c.dy);
+        srand(turningSeed(false));
+        dragonfly->update(*field);
+        EXPECT_EQ(drawnAt(*dragonfly, dragonfly->x + 16, dragonfly->y + 16), creatureFrameColour(c.row, 1))
+            << "dx " << c.dx << " dy " << c.dy;
+    }
+    flyingAt(*dragonfly, 300, 368, -1, 1);
+    srand(turningSeed(false));
+    dragonfly->update(*field);
+    EXPECT_EQ(drawnAt(*dragonfly, dragonfly->x + 16, dragonfly->y + 16), creatureFrameColour(5, 0))
+        << "bounced up and left";
 }
 
 TEST_F(DragonflyTest, TurnsUpAt368)

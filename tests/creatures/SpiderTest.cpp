@@ -106,6 +106,51 @@ TEST_F(SpiderTest, WalkPlantsInItsColumnAboveThePlayerZoneOnly)
     }
 }
 
+// Walking at (x, y) with a step due at the next update, on an empty field.
+void walkingAt(Spider& spider, MushroomField& field, int x, int y)
+{
+    field.cells.clear();
+    spider.startWave(2);
+    spider.x = x, spider.y = y;
+    spider.countdown = 1;
+}
+
+// Every step draws one number; 0 or 1 of 30 plants: the rate is exactly 2 in 30, not "some".
+TEST_F(SpiderTest, EveryStepDrawsOneNumberAndPlantsOnTwoInThirty)
+{
+    int planted = 0;
+    for (unsigned seed = 1; seed <= 600; ++seed) {
+        srand(seed);
+        const int r = rand() % 30;
+        const int next = rand();
+        walkingAt(*spider, *field, 200, 100);
+        srand(seed);
+        spider->update(*field);
+        ASSERT_EQ(field->cells.size(), r < 2 ? 1u : 0u) << "seed " << seed << " drew " << r;
+        ASSERT_EQ(rand(), next) << "seed " << seed << ": one draw per step";
+        planted += r < 2;
+    }
+    EXPECT_GT(planted, 20);
+}
+
+// The planting place must be above y 368 after the step, whether the step reaches it from inside
+// or starts on it.
+TEST_F(SpiderTest, PlantsOnlyAboveY368)
+{
+    unsigned lucky = 1;
+    for (srand(lucky); rand() % 30 != 0; srand(++lucky)) {
+    }
+    const struct { int yBefore; bool plants; } cases[] = {{-4, false}, {-2, true}, {364, true}, {365, true},
+                                                         {366, false}, {368, false}};
+    for (auto c : cases) {
+        walkingAt(*spider, *field, 200, c.yBefore);
+        srand(lucky);
+        spider->update(*field);
+        EXPECT_EQ(spider->y, c.yBefore + 2);
+        EXPECT_EQ(field->cells.size(), c.plants ? 1u : 0u) << "step from y " << c.yBefore;
+    }
+}
+
 TEST_F(SpiderTest, StepPastTheBottomRespawnsBeforeThePlantingDraw)
 {
     for (unsigned seed = 1; seed <= 60; ++seed) {

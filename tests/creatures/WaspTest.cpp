@@ -14,6 +14,7 @@
 #include "player/Player.h"
 #include "sound/SoundLib.h"
 #include "sound/SoundSample.h"
+#include "tests/creatures/CreatureFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -314,6 +315,33 @@ TEST_F(WaspTest, SlowAndNormalBuzzSwitchAtOnceWhilePlayingAndOtherwiseForTheNext
     EXPECT_EQ(sounding(), wasp->buzzNormal);
 }
 
+// An attempt may end while the slug's slow motion runs (a death, a won or quit wave): the wasp of
+// the restarted wave, the next wave or the next game buzzes normally from its first sound.
+TEST_F(WaspTest, EveryWaveStartsWithTheNormalBuzzWhateverTheLastEndedWith)
+{
+    const struct {
+        const char* name;
+        int endedIn, nextWave;
+        bool buzzing;  // the buzz was sounding when the attempt ended
+    } cases[] = {{"restarted wave", 9, 9, true},     {"next wave", 9, 10, true},
+                 {"next game", 12, 1, true},         {"slowed during the wait", 9, 9, false},
+                 {"quiet wave before", 8, 9, false}};
+    for (const auto& c : cases) {
+        wasp->startWave(c.endedIn);
+        if (c.buzzing) {
+            enterAndWait(c.endedIn);
+            wasp->update(playerX, playerY);
+        }
+        wasp->useSlowBuzz();
+        wasp->stopBuzz();  // the attempt ends
+        for (int wave = c.nextWave; wave < 9; ++wave) wasp->startWave(wave);
+        enterAndWait(std::max(c.nextWave, 9));
+        wasp->update(playerX, playerY);
+        EXPECT_EQ(sounding(), wasp->buzzNormal) << c.name;
+        EXPECT_EQ(wasp->buzz, wasp->buzzNormal) << c.name;
+    }
+}
+
 TEST_F(WaspTest, CastFigureFacesRightAndBeatsItsWingsEverySixtyTicksSilently)
 {
     wasp->placeInCast();
@@ -331,22 +359,43 @@ TEST_F(WaspTest, CastFigureFacesRightAndBeatsItsWingsEverySixtyTicksSilently)
     EXPECT_EQ(wasp->buzzChannel, -1);
 }
 
-TEST_F(WaspTest, EveryRowOfTheLoopIsDrawnWhereTheWaspIs)
+// With a sheet coloured per row and frame: the level flight shows row 2 frame after frame, and
+// every point of the loop the frame of its row and place given by the loop's table.
+TEST_F(WaspTest, TheLoopDrawsTheFrameOfEachPointFromItsRow)
 {
+    writeSheet("wasp.pcx", 48, 48, 8, 8);
+    delete wasp;
+    wasp = new Wasp;
     BITMAP* bmp = create_bitmap(640, 480);
+    auto drawnColour = [&] {
+        clear_to_color(bmp, 0);
+        wasp->draw(bmp);
+        return getpixel(bmp, wasp->x + 24, wasp->y + 24);
+    };
     playerX = 320;  // the whole loop on the screen
     enterAndWait();
-    while (!wasp->looping) step();
-    for (int i = 0; i < 8; ++i) {
-        clear_to_color(bmp, makecol(255, 0, 255));
-        wasp->draw(bmp);
-        int inside = 0;
-        for (int y = wasp->y; y < wasp->y + 48; ++y)
-            for (int x = wasp->x; x < wasp->x + 48; ++x) inside += getpixel(bmp, x, y) != makecol(255, 0, 255);
-        EXPECT_GT(inside, 200) << "row " << wasp->row;
-        EXPECT_EQ(inside, opaquePixels(bmp)) << "row " << wasp->row;
-        steps(32);
+    wasp->update(playerX, playerY);
+    wasp->x = 500;  // on the screen, still right of the player
+    EXPECT_EQ(drawnColour(), creatureFrameColour(2, 0));
+    for (int i = 1; i <= 9; ++i) {
+        step();
+        ASSERT_FALSE(wasp->looping);
+        EXPECT_EQ(drawnColour(), creatureFrameColour(2, i % 8)) << "level step " << i;
     }
+    // Points first..last show the row, from the frame the point's place in the span gives.
+    const struct { int first, last, row; bool stillFrame; } spans[] = {
+        {0, 15, 2, false},    {16, 47, 3, false},   {48, 79, 4, false},   {80, 111, 5, false},
+        {112, 143, 6, false}, {144, 175, 7, false}, {176, 207, 0, false}, {208, 239, 1, false},
+        {240, 255, 2, true}};
+    while (!wasp->looping) step();
+    int point = 0;
+    for (const auto& span : spans)
+        for (; point <= span.last; ++point) {
+            if (point > 0) step();
+            const int frame = span.stillFrame ? 0 : (point - span.first) % 8;
+            ASSERT_EQ(drawnColour(), creatureFrameColour(span.row, frame)) << "loop point " << point;
+        }
+    EXPECT_FALSE(wasp->looping);
     destroy_bitmap(bmp);
 }
 

@@ -10,6 +10,8 @@ e2e_setup() {
     mkdir -p "$SHOTS"
     # A copy of the game folder, so settings.bin and removed files never touch the build.
     find "$GAME_SRC" -maxdepth 1 -type f ! -name settings.bin -exec cp {} "$WORK"/ \;
+    # The sanitized build runs the same tests on its own program, with the normal build's files.
+    [ -z "${SCOLO_GAME_PROGRAM:-}" ] || cp "$SCOLO_GAME_PROGRAM" "$WORK/scolopendra"
     # A config folder of the test's own: a settings.bin in the user's ~/.config would be read first.
     export XDG_CONFIG_HOME="$WORK/config"
     # A free display of our own: another test run may take the same number at the same moment, so
@@ -63,6 +65,14 @@ start_wm() {
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# The LD_PRELOAD list that puts the library $1 into the game. A sanitized game's runtime must be
+# the first library loaded, so for such a game it goes first in the list.
+game_preload() {
+    local runtime
+    runtime=$(ldd "$WORK/scolopendra" 2>/dev/null | awk '$1 ~ /^libasan\./ { print $3 }')
+    echo "${runtime:+$runtime }$1"
 }
 
 # Starts the game in the work folder; its output goes to $WORK/game.log.

@@ -2,7 +2,8 @@
 # Settings and about screens as a player meets them: both volumes changed (with the ding heard at
 # the hovered level) and written to settings.bin, the ticks where they were on the next start, the
 # display switched and back, a refused full screen that leaves the window working, no display at all
-# ending with a message; then the three about pages paged on release and back to the menu.
+# ending with a message, the same two at start-up when settings.bin asks for full screen; then the
+# three about pages paged on release and back to the menu.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -16,8 +17,10 @@ click_and_look() { glide_to "$1" "$2"; sleep 0.2; hold_click; sleep 0.4; glide_t
 
 # The game started with a replacement of set_gfx_mode preloaded (only into the game itself).
 start_game_preloaded() {
+    local preload
+    preload=$(game_preload "$1")
     mv "$WORK/scolopendra" "$WORK/scolopendra.bin"
-    printf '#!/bin/sh\nLD_PRELOAD=%s exec ./scolopendra.bin\n' "$1" >"$WORK/scolopendra"
+    printf '#!/bin/sh\nLD_PRELOAD="%s" exec ./scolopendra.bin\n' "$preload" >"$WORK/scolopendra"
     chmod +x "$WORK/scolopendra"
     start_game
     sleep 1
@@ -139,14 +142,21 @@ quit_from_menu "the game did not quit with code 0 after the switches"
 cat >"$WORK/refuse.c" <<'CEOF'
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <stdio.h>
 #include <allegro.h>
 /* Full screen fails as a real refusal does: the old display is shut first. With NO_WINDOW_AGAIN
-   the window cannot be set again either, once the game has started. */
+   the window cannot be set again either, once the game has started. Every mode the game asks for
+   is written to modes.log in its folder: W window, F full screen. */
 int set_gfx_mode(int card, int w, int h, int vw, int vh)
 {
     static int (*real)(int, int, int, int, int);
     static int windows;
     if (!real) real = (int (*)(int, int, int, int, int))dlsym(RTLD_NEXT, "set_gfx_mode");
+    FILE* log = fopen("modes.log", "a");
+    if (log) {
+        fputs(card == GFX_AUTODETECT_FULLSCREEN ? "F" : card == GFX_AUTODETECT_WINDOWED ? "W" : "?", log);
+        fclose(log);
+    }
     int refuse = card == GFX_AUTODETECT_FULLSCREEN;
 #ifdef NO_WINDOW_AGAIN
     refuse = refuse || (card == GFX_AUTODETECT_WINDOWED && windows > 0);
@@ -188,6 +198,44 @@ wait_exit 12  # closes the game's message box on the way
 rc=$GAME_RC
 [ "$rc" = 255 ] || fail "no display left: exit code $rc, expected 255: $(cat "$WORK/game.log")"
 grep -q "640 x 480" "$WORK/game.log" || fail "no message about the display: $(cat "$WORK/game.log")"
+
+# --- full screen asked for by settings.bin at start-up ------------------------------------------
+# The window opens first, then full screen is asked for. Refused, the window is set again, the game
+# runs on in it with the file's volumes, and settings.bin says windowed from now on.
+printf '\100\300\000' >"$WORK/settings.bin"
+rm -f "$WORK/modes.log"
+xdotool mousemove 320 240
+start_game_preloaded "$WORK/refuse.so"
+sleep 4.5
+refind_window
+[ "$(cat "$WORK/modes.log")" = WFW ] || fail "start-up asked for the modes $(cat "$WORK/modes.log"), not window, full screen, window"
+[ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "settings.bin does not say windowed after the refusal"
+glide_to 290 292
+sleep 0.2
+hold_click
+sleep 0.6
+glide_to 450 30
+sleep 0.3
+startup=$(shot settings-start-up-full-screen-refused)
+has_tick "$startup" 380 || fail "Windowed is not ticked after full screen was refused at start-up"
+no_tick "$startup" 356 || fail "Full Screen is ticked although it was refused at start-up"
+has_tick "$startup" 68 || fail "the music volume of settings.bin was lost"
+has_tick "$startup" 272 || fail "the effect volume of settings.bin was lost"
+press Escape
+sleep 0.6
+quit_from_menu "the game did not quit with code 0 after full screen was refused at start-up"
+
+# Neither full screen nor the window again at start-up: a message and exit code 255 (-1).
+printf '\100\300\000' >"$WORK/settings.bin"
+rm -f "$WORK/modes.log"
+(cd "$WORK" && LD_PRELOAD="$(game_preload "$WORK/nodisplay.so")" exec ./scolopendra) >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+wait_exit 12
+rc=$GAME_RC
+[ "$rc" = 255 ] || fail "no display left at start-up: exit code $rc, expected 255: $(cat "$WORK/game.log")"
+[ "$(cat "$WORK/modes.log")" = WFW ] || fail "start-up asked for the modes $(cat "$WORK/modes.log")"
+grep -q "640 x 480" "$WORK/game.log" || fail "no message about the display at start-up: $(cat "$WORK/game.log")"
+printf '\100\300\001' >"$WORK/settings.bin"  # the window again for the rest
 
 # --- the about pages ----------------------------------------------------------------------------
 xdotool mousemove 320 240

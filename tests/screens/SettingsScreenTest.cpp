@@ -204,6 +204,41 @@ TEST_F(SettingsScreenTest, FullScreenSwitchesOncePerPressAndMovesTheTick)
     over(12, true);
     EXPECT_EQ(modeCalls, (std::vector<int>{GFX_AUTODETECT_FULLSCREEN, GFX_AUTODETECT_WINDOWED}));
     EXPECT_TRUE(Windowed);
+    // Back in a window, the pointer is put on Windowed, the option it clicked.
+    EXPECT_EQ(MouseSeam::placeCount(), 2);
+    EXPECT_TRUE(option(12).contains(MouseSeam::placedX(), MouseSeam::placedY()));
+    EXPECT_FALSE(option(11).contains(MouseSeam::placedX(), MouseSeam::placedY()));
+}
+
+// The switch happens while the button is down on the option, so a press that began elsewhere
+// and is dragged onto it switches too; held on, it switches no more.
+TEST_F(SettingsScreenTest, APressDraggedOntoADisplayOptionSwitchesOnce)
+{
+    const struct {
+        const char* name;
+        int startOn;  // option under the pointer when the press began; 0 none
+        int target;
+        bool windowedBefore;
+    } cases[] = {{"from nowhere onto Full Screen", 0, 11, true},
+                 {"from a volume onto Full Screen", 9, 11, true},
+                 {"from Full Screen onto Windowed", 11, 12, false},
+                 {"from nowhere onto Windowed", 0, 12, false}};
+    for (const auto& c : cases) {
+        Windowed = c.windowedBefore;
+        modeCalls.clear();
+        nowhere(false);
+        if (c.startOn)
+            over(c.startOn, true);
+        else
+            nowhere(true);
+        EXPECT_TRUE(modeCalls.empty()) << c.name;
+        over(c.target, true);
+        over(c.target, true);
+        nowhere(true);
+        over(c.target, true);
+        EXPECT_EQ(modeCalls.size(), 1u) << c.name;
+        EXPECT_EQ(Windowed, !c.windowedBefore) << c.name;
+    }
 }
 
 TEST_F(SettingsScreenTest, AFailedSwitchSetsThePreviousModeAgainAndKeepsWindowed)

@@ -1,5 +1,6 @@
 // About screens on the real game objects: the cast in place, paging on release, Escape, the
 // button dings, the three pages as drawn, and a game after the pages playing as one without them.
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -135,6 +136,78 @@ TEST_F(AboutScreensTest, ThePagesShowTheirTextsAndObjects)
     about.draw(bmp, 630, 20);
     EXPECT_GT(litIn(70, 205, 24, 16), 60) << "the shooter";
     EXPECT_GT(litIn(200, 345, 240, 45), 100) << "Good Luck";
+    EXPECT_GT(litIn(160, 450, 380, 18), 200) << "music credit";
+    EXPECT_EQ(litIn(50, 450, 110, 18), 0) << "the credit keeps clear of Back";
+    EXPECT_EQ(litIn(540, 450, 24, 18), 0) << "the credit keeps clear of Menu";
+}
+
+// The name of the song in mainMusic.xm: the module name, 20 bytes from offset 17, blanks cut off.
+std::string mainSongName()
+{
+    std::ifstream xm(std::string(GAME_DIR) + "/mainMusic.xm", std::ios::binary);
+    char name[20] = {};
+    xm.seekg(17);
+    xm.read(name, sizeof name);
+    std::string s(name, sizeof name);
+    s = s.substr(0, s.find('\0'));
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+}
+
+// The credits are true of this game: the pictures are its own (no web address of someone else's
+// site), and the music credit names the song the game plays.
+TEST(AboutCredits, NameTheGamesOwnPicturesAndTheSongItPlays)
+{
+    const std::string graphics = AboutPages::credit(2);
+    EXPECT_EQ(graphics.rfind("Graphics from ", 0), 0u) << graphics;
+    for (const char* address : {"://", "www", ".com", ".org", ".net", ".io", "/"})
+        EXPECT_EQ(graphics.find(address), std::string::npos) << graphics;
+    const std::string music = AboutPages::credit(3);
+    const std::string song = mainSongName();
+    ASSERT_GE(song.size(), 10u) << "no song name in mainMusic.xm";
+    EXPECT_EQ(music.rfind("Main Music - ", 0), 0u) << music;
+    EXPECT_NE(music.find(song), std::string::npos) << music << " does not name " << song;
+    EXPECT_STREQ(AboutPages::credit(1), "Coding - Quorvant");
+}
+
+// Each creature of page 1 is drawn at its own place (the page without it differs only there) and
+// changes its picture when its animation first steps, after 60 ticks.
+TEST_F(AboutScreensTest, EveryCreatureOfTheCastIsDrawnAndAnimatedAtItsPlace)
+{
+    AboutScreens about(game);
+    const struct {
+        const char* name;
+        bool* active;
+        int x, y, w, h;
+    } cast[] = {{"spider", &game.spider->active, 440, 100, 32, 24},
+                {"slug", &game.slug->active, 145, 210, 32, 32},
+                {"wasp", &game.wasp->active, 156, 284, 48, 48},
+                {"butterfly", &game.butterfly->active, 455, 300, 32, 32},
+                {"dragonfly", &game.dragonfly->active, 420, 210, 32, 32}};
+    BITMAP* page = create_bitmap(640, 480);
+    BITMAP* without = create_bitmap(640, 480);
+    auto differing = [](BITMAP* a, BITMAP* b, int x, int y, int w, int h) {
+        int n = 0;
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px) n += getpixel(a, px, py) != getpixel(b, px, py);
+        return n;
+    };
+    about.draw(page, 630, 20);
+    for (const auto& c : cast) {
+        *c.active = false;
+        about.draw(without, 630, 20);
+        *c.active = true;
+        EXPECT_GT(differing(page, without, c.x, c.y, c.w, c.h), c.w * c.h / 8) << c.name << " not drawn at its place";
+        EXPECT_EQ(differing(page, without, 0, 0, 640, 480), differing(page, without, c.x, c.y, c.w, c.h))
+            << c.name << " drawn elsewhere";
+    }
+    for (int t = 0; t < 59; ++t) about.tick();
+    about.draw(bmp, 630, 20);
+    for (const auto& c : cast) EXPECT_EQ(differing(page, bmp, c.x, c.y, c.w, c.h), 0) << c.name << " before 60 ticks";
+    about.tick();
+    about.draw(bmp, 630, 20);
+    for (const auto& c : cast) EXPECT_GT(differing(page, bmp, c.x, c.y, c.w, c.h), 20) << c.name << " did not move";
+    destroy_bitmap(without);
+    destroy_bitmap(page);
 }
 
 TEST_F(AboutScreensTest, HoveredButtonIsMagnified)

@@ -139,17 +139,30 @@ TEST_F(FlyerWaveTest, BuzzTurnsSlowWithTheFirstSlowerStepAndNormalWithTheFirstFa
     EXPECT_EQ(buzzing(), game.wasp->buzzNormal);
 }
 
-TEST_F(FlyerWaveTest, TheBuzzStopsWhenTheWaveEndsWhateverTheResult)
+// Ended in the slug's slow motion or not, the wave's clean-up stops the buzz, sets it back to
+// normal with the music's speed, and clears the floating scores.
+TEST_F(FlyerWaveTest, TheWaveEndStopsTheBuzzAndSetsItBackToNormalWhateverTheResult)
 {
-    for (GameState result : {WaveWon, PlayerKilled, Menu}) {
-        game.wasp->startWave(9);
-        creaturesMove();
-        while (!FSOUND_IsPlaying(game.wasp->buzzChannel)) ticks(1);
-        loop->result = result;
-        loop->end();
-        EXPECT_FALSE(FSOUND_IsPlaying(game.wasp->buzzChannel)) << result;
-        loop->result = Playing;
-    }
+    for (bool slowed : {false, true})
+        for (GameState result : {WaveWon, PlayerKilled, Menu}) {
+            game.wasp->startWave(9);
+            creaturesMove();
+            while (!FSOUND_IsPlaying(game.wasp->buzzChannel)) ticks(1);
+            if (slowed) {
+                loop->startSlowMotion();
+                while (loop->slowLevel < 3) ticks(1);
+                ASSERT_EQ(buzzing(), game.wasp->buzzSlow);
+            }
+            game.text->addScore(500, 100, 100, 255, true);
+            loop->result = result;
+            loop->end();
+            EXPECT_FALSE(FSOUND_IsPlaying(game.wasp->buzzChannel)) << result << " slowed " << slowed;
+            EXPECT_EQ(game.wasp->buzz, game.wasp->buzzNormal) << result << " slowed " << slowed;
+            EXPECT_TRUE(game.text->effects.empty()) << result << " slowed " << slowed;
+            delete loop;  // the next attempt
+            loop = new WaveLoop(game);
+            loop->begin();
+        }
 }
 
 } // namespace

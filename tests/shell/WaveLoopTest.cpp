@@ -1,6 +1,11 @@
 // The wave loop's tick: the scoring table, firing, death, the end of a wave, and slow motion.
 #include <cmath>
 
+#include "creatures/Butterfly.h"
+#include "creatures/Dragonfly.h"
+#include "creatures/Slug.h"
+#include "creatures/Spider.h"
+#include "creatures/Wasp.h"
 #include "shell/GameSounds.h"
 #include "tests/shell/GameFixture.h"
 
@@ -173,6 +178,35 @@ TEST_F(WaveLoopTest, SlowMotionRampsDownAndBack)
     }
     ticks(5000);
     EXPECT_EQ(loop->slowLevel, 1);
+}
+
+// At slow-motion level n every creature, the flyers included, takes one creature tick in n: its
+// countdown runs down n times slower than the wave's ticks.
+TEST_F(WaveLoopTest, SlowMotionSlowsEveryCreatureAlike)
+{
+    addChain(40, 40, 0);
+    game.spider->startWave(9);
+    game.slug->startWave(9);
+    game.dragonfly->startWave(3, 9);
+    game.butterfly->startWave(9);
+    game.wasp->startWave(9);
+    game.slug->entryWait = game.dragonfly->entryWait = game.butterfly->entryWait = game.wasp->entryWait = 0;
+    game.wasp->y = 200;  // its flight height chosen
+    struct Creature {
+        const char* name;
+        int* countdown;
+    } creatures[] = {{"chain", &game.swarm->chains.front().countdown}, {"spider", &game.spider->countdown},
+                     {"slug", &game.slug->countdown},       {"dragonfly", &game.dragonfly->countdown},
+                     {"butterfly", &game.butterfly->countdown}, {"wasp", &game.wasp->countdown}};
+    for (int level : {1, 2, 3, 6}) {
+        for (Creature& c : creatures) *c.countdown = 100000;
+        loop->slowLevel = level;
+        loop->slowTimer = level > 1 ? 50000 : 0;
+        loop->rampCountdown = 1 << 30;  // the level holds
+        loop->creatureCountdown = level;
+        ticks(60);
+        for (Creature& c : creatures) EXPECT_EQ(*c.countdown, 100000 - 60 / level) << c.name << " at level " << level;
+    }
 }
 
 // With fire held the last chain dies by the bullet: the rest of the frame shoots nothing more.
