@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "shell/Globals.h"
+#include "shell/RecordSeam.h"
 
 FramePacer::FramePacer(int refreshRate, Clock clock)
     : clock_(std::move(clock)), period_(1000000 / rateFor(refreshRate))
@@ -75,7 +76,7 @@ void pacePresents(int refreshRate)
 
 bool frameDue()
 {
-    return SharedPacer.due();
+    return !RecordSeam::unpaced() && SharedPacer.due();
 }
 
 void waitForFrame()
@@ -88,24 +89,29 @@ void waitForFrame()
 
 void sleepUntilPollOrFrame()
 {
+    if (RecordSeam::unpaced()) return;
     std::int64_t wait = std::min(SharedPacer.microsUntilDue(), InputPollMicros);
     if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
 }
 
+// Without a display (headless play) nothing is put anywhere.
 void presentFrame()
 {
+    if (!screen) return;
     blit(BackBuffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     countPresent();
 }
 
 void presentFrameOver()
 {
+    if (!screen) return;
     draw_sprite(screen, BackBuffer, 0, 0);
     countPresent();
 }
 
 void presentPicture(BITMAP* picture)
 {
+    if (!screen) return;
     blit(picture, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     countPresent();
 }

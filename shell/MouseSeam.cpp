@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include "shell/RecordSeam.h"
+
 namespace {
 int lastX = 0;
 int lastY = 0;
@@ -15,6 +17,7 @@ void MouseSeam::read(int& x, int& y)
     int packed = mouse_pos;
     x = packed >> 16;
     y = packed & 0xFFFF;
+    RecordSeam::pointer(x, y);
 }
 
 void MouseSeam::place(int x, int y)
@@ -22,12 +25,12 @@ void MouseSeam::place(int x, int y)
     lastX = x;
     lastY = y;
     ++count;
-    position_mouse(x, y);
+    if (!RecordSeam::replaying()) position_mouse(x, y);  // a replay leaves the player's pointer alone
 }
 
 bool MouseSeam::leftButton()
 {
-    return (mouse_b & 1) != 0;
+    return RecordSeam::button((mouse_b & 1) != 0);
 }
 
 int MouseSeam::placedX() { return lastX; }

@@ -9,6 +9,7 @@
 namespace {
 
 volatile std::sig_atomic_t quitFlag = 0;
+bool leaveFlag = false;
 
 extern "C" void onQuitSignal(int)
 {
@@ -44,7 +45,7 @@ void installQuitSignal()
 
 bool quitRequested()
 {
-    return quitFlag != 0;
+    return quitFlag != 0 || leaveFlag;
 }
 
 void requestQuit()
@@ -55,4 +56,14 @@ void requestQuit()
 void clearQuitRequest()
 {
     quitFlag = 0;
+}
+
+void requestLeave()
+{
+    leaveFlag = true;
+}
+
+void clearLeave()
+{
+    leaveFlag = false;
 }

@@ -1,4 +1,4 @@
-// StateMachine: one dispatch per pass until the player quits.
+// StateMachine: one dispatch per pass until the player quits; every game recorded on the way.
 #include "shell/StateMachine.h"
 
 #include "creatures/Butterfly.h"
@@ -13,10 +13,14 @@
 #include "screens/BonusScreen.h"
 #include "screens/MainMenu.h"
 #include "shell/GameSounds.h"
+#include "shell/GameRecorder.h"
 #include "shell/QuitSignal.h"
+#include "shell/RecordSeam.h"
 #include "shell/WaveIntro.h"
 #include "shell/WaveLoop.h"
 #include "text/TextFx.h"
+
+#include <memory>
 
 void resetGame()
 {
@@ -50,6 +54,7 @@ GameState runState(GameState state, GameObjects& game)
         return runMainMenu(game);
     case NewGame:
         resetGame();
+        game.bullets->clear();  // a bullet of the last game does not fly on into this one
         return StartWave;
     case StartWave:
         runWaveIntro(*game.text);
@@ -71,8 +76,38 @@ GameState runState(GameState state, GameObjects& game)
     }
 }
 
+namespace {
+
+// The game being recorded, and the recording of the last game that ended.
+std::unique_ptr<GameRecorder> Recorder;
+std::vector<unsigned char> LastRecording;
+
+// Every game is recorded from its new game to its end: game over, a quit, or the program's end.
+void followRecording(GameState from, GameState to)
+{
+    if (from == NewGame && !RecordSeam::replaying()) {
+        Recorder = std::make_unique<GameRecorder>();
+        RecordSeam::record(Recorder.get());
+    }
+    if (!Recorder || (to != GameOver && to != Menu && to != Quit && !quitRequested())) return;
+    RecordSeam::stop();
+    LastRecording = Recorder->finish(Score, WaveNumber, to == GameOver ? GameRecorder::Over : GameRecorder::Quit);
+    Recorder.reset();
+}
+
+} // namespace
+
+std::vector<unsigned char> finishedGameRecording()
+{
+    return LastRecording;
+}
+
 void runStateMachine(GameObjects& game)
 {
     GameState state = Menu;
-    while (state != Quit && !quitRequested()) state = runState(state, game);
+    while (state != Quit && !quitRequested()) {
+        GameState next = runState(state, game);
+        followRecording(state, next);
+        state = next;
+    }
 }

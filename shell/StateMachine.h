@@ -4,6 +4,8 @@
 #include "shell/GameObjects.h"
 #include "shell/Globals.h"
 
+#include <vector>
+
 // Resets the running game for a new one: 3 lives, score 0, wave 1.
 void resetGame();
 // One dispatch of the state machine; returns the next state.
@@ -13,3 +15,5 @@ GameState runState(GameState state, GameObjects& game);
 void setUpWave(GameObjects& game);
 
 void runStateMachine(GameObjects& game);
+// The recording of the game that ended last (empty before the first).
+std::vector<unsigned char> finishedGameRecording();
