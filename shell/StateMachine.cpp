@@ -11,9 +11,11 @@
 #include "player/BulletList.h"
 #include "player/Player.h"
 #include "screens/BonusScreen.h"
+#include "screens/GameOverScreen.h"
 #include "screens/MainMenu.h"
 #include "shell/GameSounds.h"
 #include "shell/QuitSignal.h"
+#include "shell/ScoreFile.h"
 #include "shell/WaveIntro.h"
 #include "shell/WaveLoop.h"
 #include "text/TextFx.h"
@@ -40,14 +42,22 @@ void setUpWave(GameObjects& game)
     HeadsOnlyBonus = true;
 }
 
+std::vector<unsigned char> finishedGameRecording()
+{
+    return {};  // games are not recorded yet
+}
+
 GameState runState(GameState state, GameObjects& game)
 {
     switch (state) {
     case Menu:
     case Settings:
-    case GameOver:
         FMUSIC_StopSong(MainMusic);
         return runMainMenu(game);
+    case GameOver:
+        FMUSIC_StopSong(MainMusic);
+        runGameOverScreen(*game.text, finishedGameRecording());
+        return Menu;
     case NewGame:
         resetGame();
         return StartWave;
@@ -73,6 +83,7 @@ GameState runState(GameState state, GameObjects& game)
 
 void runStateMachine(GameObjects& game)
 {
+    loadHighScores();
     GameState state = Menu;
     while (state != Quit && !quitRequested()) state = runState(state, game);
 }
