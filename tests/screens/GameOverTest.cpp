@@ -45,6 +45,8 @@ TEST(NameEntry, KeySequences)
         {"\b\bAb\r", true, "Ab"},
         {"abcdefghijklmnop\r", true, "abcdefghijkl"},
         {"abcdefghijkl\bZ\r", true, "abcdefghijkZ"},
+        {"abcdefghijklmn", false, "abcdefghijkl"},
+        {"abcdefghijklmn\bZ\r", true, "abcdefghijkZ"},
         {"Jo-Jo!.\t\x01\r", true, "JoJo"},
         {"Lee\xE9\xC3\r", true, "Lee"},
         {" Ray 7 \r", true, "Ray 7"},
