@@ -11,16 +11,19 @@
 #include "player/BulletList.h"
 #include "player/Player.h"
 #include "screens/BonusScreen.h"
+#include "screens/GameOverScreen.h"
 #include "screens/MainMenu.h"
 #include "shell/GameSounds.h"
 #include "shell/GameRecorder.h"
 #include "shell/QuitSignal.h"
 #include "shell/RecordSeam.h"
+#include "shell/ScoreFile.h"
 #include "shell/WaveIntro.h"
 #include "shell/WaveLoop.h"
 #include "text/TextFx.h"
 
 #include <memory>
+#include <utility>
 
 void resetGame()
 {
@@ -49,9 +52,12 @@ GameState runState(GameState state, GameObjects& game)
     switch (state) {
     case Menu:
     case Settings:
-    case GameOver:
         FMUSIC_StopSong(MainMusic);
         return runMainMenu(game);
+    case GameOver:
+        FMUSIC_StopSong(MainMusic);
+        runGameOverScreen(*game.text, finishedGameRecording());
+        return Menu;
     case NewGame:
         resetGame();
         game.bullets->clear();  // a bullet of the last game does not fly on into this one
@@ -91,19 +97,22 @@ void followRecording(GameState from, GameState to)
     }
     if (!Recorder || (to != GameOver && to != Menu && to != Quit && !quitRequested())) return;
     RecordSeam::stop();
-    LastRecording = Recorder->finish(Score, WaveNumber, to == GameOver ? GameRecorder::Over : GameRecorder::Quit);
+    std::vector<unsigned char> finished = Recorder->finish(Score, WaveNumber, to == GameOver ? GameRecorder::Over : GameRecorder::Quit);
     Recorder.reset();
+    // Only a game that ends at the game-over screen can enter the table; the others are dropped.
+    LastRecording = to == GameOver ? std::move(finished) : std::vector<unsigned char>();
 }
 
 } // namespace
 
 std::vector<unsigned char> finishedGameRecording()
 {
-    return LastRecording;
+    return std::exchange(LastRecording, {});
 }
 
 void runStateMachine(GameObjects& game)
 {
+    loadHighScores();
     GameState state = Menu;
     while (state != Quit && !quitRequested()) {
         GameState next = runState(state, game);

@@ -10,10 +10,11 @@
 void resetGame();
 // One dispatch of the state machine; returns the next state.
 GameState runState(GameState state, GameObjects& game);
-// Runs from the main menu until Quit.
 // Sets up every object for the wave (a new wave, or the same one again after a lost life).
 void setUpWave(GameObjects& game);
-
-void runStateMachine(GameObjects& game);
-// The recording of the game that ended last (empty before the first).
+// The recording of the game that has just ended, asked for at GameOver and kept with its entry
+// in the best ten (the entry keeps it as it is; empty when the game was not recorded).
 std::vector<unsigned char> finishedGameRecording();
+
+// Reads the score table, then runs from the main menu until Quit.
+void runStateMachine(GameObjects& game);

@@ -4,6 +4,7 @@
 // each loop of a recording carries); a replay that departs from its recording says so and where.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "screens/AboutScreens.h"
@@ -44,6 +45,61 @@ TEST_F(ReplayTest, ScriptedGamesReplayToTheSameScoreWaveAndTicks)
     EXPECT_GT(deaths, 0);
     EXPECT_GT(won, 0);
     EXPECT_FALSE(quitRequested());
+}
+
+TEST_F(ReplayTest, AReplayMadeAfterOtherPlayStillFollowsItsRecording)
+{
+    std::vector<unsigned char> recording = playGame(66, 90L * 1000);
+    // Another game and the about pages' cast leave the objects somewhere else entirely.
+    playGame(77, 60L * 1000);
+    AboutScreens about(game);
+    for (int i = 0; i < 5000; ++i) about.tick();
+    ReplayOutcome out = replay(recording);
+    EXPECT_TRUE(out.matches) << out.problem;
+}
+
+TEST_F(ReplayTest, AReplayThatDepartsFromItsRecordingSaysWhereAndLeavesNoQuitBehind)
+{
+    std::vector<unsigned char> recording = playGame(88, 60L * 1000);
+    GameReplay tape;
+    std::string problem;
+    ASSERT_TRUE(tape.load(recording, problem)) << problem;
+    // Another field for the first wave: the same input no longer plays the same game.
+    std::vector<unsigned char> seedEvent = {RecordingCodec::event(RecordingCodec::Seed, 0)};
+    RecordingCodec::putNumber(seedEvent, tape.seeds().front());
+    auto at = std::search(recording.begin(), recording.end(), seedEvent.begin(), seedEvent.end());
+    ASSERT_NE(at, recording.end());
+    at[1] ^= 1;
+    recording.resize(recording.size() - 4);
+    RecordingCodec::putWord(recording, RecordingCodec::checksum(recording.data(), recording.size()));
+    ReplayOutcome out = replay(recording);
+    EXPECT_TRUE(out.loaded);
+    EXPECT_FALSE(out.matches);
+    EXPECT_NE(out.problem.find("departs from its recording in loop"), std::string::npos) << out.problem;
+    EXPECT_FALSE(quitRequested());
+    // The next game plays on as ever.
+    EXPECT_TRUE(replay(playGame(89, 30L * 1000)).matches);
+}
+
+TEST_F(ReplayTest, TheKeptShortGameReplaysToItsStoredScore)
+{
+    std::vector<unsigned char> recording = readBytes(FixtureFile);
+    ASSERT_FALSE(recording.empty()) << FixtureFile;
+    ReplayOutcome out = replay(recording);
+    EXPECT_TRUE(out.matches) << out.problem;
+    EXPECT_GT(out.recordedScore, 0);
+    EXPECT_EQ(out.score, out.recordedScore);
+}
+
+// Records the short game kept in tests/replay/fixtures again, after a rule of the game has changed
+// on purpose: build/tests/test_replay --gtest_also_run_disabled_tests --gtest_filter='*RecordFixture'
+TEST_F(ReplayTest, DISABLED_RecordFixture)
+{
+    std::vector<unsigned char> recording = playGame(2026, 45L * 1000);
+    std::ofstream out(FixtureFile, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(recording.data()), std::streamsize(recording.size()));
+    ASSERT_TRUE(out.good());
+    std::printf("%s: %zu bytes\n", FixtureFile, recording.size());
 }
 
 } // namespace
