@@ -7,8 +7,6 @@
 namespace {
 
 std::string Note;
-// The right edge of the note, just left of the wave number.
-const int NoteRight = 498;
 
 } // namespace
 
@@ -24,7 +22,8 @@ void drawStatusBar(BITMAP* bmp, Player& player)
     set_alpha_blender();
     textprintf_ex(bmp, AlphaFont, 40, screenH() - 24, BarColour, -1, "SCORE : %010i", Score);
     textprintf_ex(bmp, AlphaFont, 510, screenH() - 24, BarColour, -1, "WAVE : %02i", WaveNumber);
-    if (!Note.empty()) textout_right_ex(bmp, AlphaFont, Note.c_str(), NoteRight, screenH() - 24, BarColour, -1);
+    // The bar's own line is full: the note stands on the rule, at its right end.
+    if (!Note.empty()) textout_right_ex(bmp, AlphaFont, Note.c_str(), screenW() - 20, screenH() - 46, BarColour, -1);
     player.drawLives(bmp, Lives);
     solid_mode();
 }

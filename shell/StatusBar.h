@@ -9,5 +9,5 @@
 class Player;
 
 void drawStatusBar(BITMAP* bmp, Player& player);
-// A note drawn on the status bar between the life icons and the wave ("" for none).
+// A note drawn on the status bar's rule, at its right end ("" for none).
 void setStatusNote(const std::string& note);

@@ -27,7 +27,7 @@ replay=""
 for _ in $(seq 25); do
     replay=$(shot attract-replay)
     if [ "$(region_channel "$replay" g 0 0 640 340)" -gt "$(region_channel "$replay" r 0 0 640 340)" ] \
-        && [ "$(region_mean "$replay" 380 456 118 18)" -gt 10 ]; then break; fi
+        && [ "$(region_max "$replay" 400 436 220 14)" -gt 150 ]; then break; fi
     replay=""
     sleep 1
 done
@@ -61,7 +61,7 @@ intro=$(shot attract-next-game)
 press space
 sleep 3
 field=$(shot attract-next-game-field)
-[ "$(region_mean "$field" 380 456 118 18)" -lt 8 ] || fail "the replay note stayed on the status bar of a real game"
+[ "$(region_max "$field" 400 436 220 14)" -lt 150 ] || fail "the replay note stayed on the status bar of a real game"
 leave_wave
 quit_from_menu "the game did not end with code 0 after the attract mode"
 echo "attract mode: table, replay, key back to the menu, round again, next game fresh: ok"
