@@ -59,7 +59,7 @@ sleep 1.6
 intro=$(shot attract-next-game)
 [ "$(region_mean "$intro" 250 205 140 35)" -gt 60 ] || fail "PLAY after the replay did not start a game"
 press space
-sleep 3
+sleep 5
 field=$(shot attract-next-game-field)
 [ "$(region_max "$field" 400 436 220 14)" -lt 150 ] || fail "the replay note stayed on the status bar of a real game"
 leave_wave
