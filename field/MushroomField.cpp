@@ -9,6 +9,7 @@
 #include "player/BulletList.h"
 #include "shell/Assets.h"
 #include "shell/Globals.h"
+#include "shell/RecordSeam.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void MushroomField::startWave(int wave)
     const int rows = screenH() / CellSize;
     int target = std::min(5 * wave + 40, MostMushrooms);
     clearAll();
-    srand(testSeed ? *testSeed : static_cast<unsigned>(time(NULL)));
+    srand(RecordSeam::seed(testSeed ? *testSeed : static_cast<unsigned>(time(NULL))));
     if (wave > 7) placeRandomPurple(cols, rows);
     if (wave > 15) placeRandomPurple(cols, rows);
     // Whole passes over the columns; rows drawn below the plantable area are simply refused.

@@ -5,6 +5,7 @@
 #include "shell/Assets.h"
 #include "shell/Globals.h"
 #include "shell/MouseSeam.h"
+#include "shell/RecordSeam.h"
 
 namespace {
 const int WalkW = 24;
@@ -161,7 +162,7 @@ void Player::traceStep(BITMAP*, int px, int py, int)
 
 bool Player::fireRequested() const
 {
-    return key[fireKey] || MouseSeam::leftButton();
+    return RecordSeam::keyDown(fireKey) || MouseSeam::leftButton();
 }
 
 void Player::draw(BITMAP* bmp)

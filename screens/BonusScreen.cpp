@@ -9,6 +9,7 @@
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
 #include "shell/QuitSignal.h"
+#include "shell/RecordSeam.h"
 #include "shell/TickClock.h"
 #include "text/TextFx.h"
 
@@ -74,14 +75,15 @@ void BonusScreen::draw(BITMAP* bmp, const TextFx& text) const
 
 void runBonusScreen(const TextFx& text)
 {
+    RecordSeam::beginLoop(RecordSeam::Bonus);
     BonusScreen bonus;
     TickCounter = 0;
     while (bonus.running && !quitRequested()) {
-        rest(1);
+        restBetweenPasses();
         bool shown = frameDue();
         if (shown) bonus.draw(BackBuffer, text);
         for (int n = takeTicks(); n > 0; --n) bonus.tick();
-        bonus.input(fireIsDown() || key[KEY_ESC]);
+        bonus.input(fireIsDown() || RecordSeam::keyDown(KEY_ESC));
         if (shown) presentFrame();
     }
 }

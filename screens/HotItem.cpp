@@ -3,6 +3,7 @@
 
 #include "shell/MouseSeam.h"
 #include "shell/QuitSignal.h"
+#include "shell/RecordSeam.h"
 
 void magnifyRegion(BITMAP* bmp, int X, int Y, int w, int h)
 {
@@ -15,7 +16,7 @@ void magnifyRegion(BITMAP* bmp, int X, int Y, int w, int h)
 
 bool fireIsDown()
 {
-    return MouseSeam::leftButton() || key[KEY_SPACE];
+    return MouseSeam::leftButton() || RecordSeam::keyDown(KEY_SPACE);
 }
 
 void waitForFireUp()

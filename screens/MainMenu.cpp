@@ -2,6 +2,7 @@
 #include "screens/MainMenu.h"
 
 #include "screens/AboutScreens.h"
+#include "screens/AttractMode.h"
 #include "screens/SettingsScreen.h"
 #include "shell/GameObjects.h"
 #include "shell/FramePacer.h"
@@ -79,11 +80,16 @@ void MainMenu::draw(BITMAP* bmp, int x, int y) const
 GameState runMainMenu(GameObjects& game)
 {
     MainMenu menu(game);
+    AttractMode attract;
     GameState result = Menu;
     while (result == Menu && !quitRequested()) {
         rest(1);
         int x, y;
         MouseSeam::read(x, y);
+        if (attract.due(x, y, anyButtonOrKey(), long(FramePacer::steadyMicros() / 1000))) {
+            AttractMode::run(game);
+            continue;
+        }
         result = menu.update(x, y, fireIsDown(), key[KEY_ESC]);
         if (!frameDue() && result == Menu) continue;
         menu.draw(BackBuffer, x, y);

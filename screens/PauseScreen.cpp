@@ -7,6 +7,7 @@
 #include "shell/GameSounds.h"
 #include "shell/MouseSeam.h"
 #include "shell/QuitSignal.h"
+#include "shell/RecordSeam.h"
 #include "shell/TickClock.h"
 #include "text/TextFx.h"
 
@@ -62,24 +63,30 @@ bool PauseScreen::fadeBackTick()
 
 GameState runPauseScreen(const TextFx& text, const Player& player)
 {
+    RecordSeam::beginLoop(RecordSeam::Pause);
     BITMAP* picture = PauseScreen::makePicture(BackBuffer, text);
     presentPicture(picture);
     FSOUND_SetPaused(FSOUND_ALL, true);
     FMUSIC_SetMasterVolume(PauseMusic, 0);
     FMUSIC_PlaySong(PauseMusic);
     TickCounter = 0;
-    PauseScreen pause(key[KEY_ESC]);
+    PauseScreen pause(RecordSeam::keyDown(KEY_ESC));
     GameState result = Paused;
     while (result == Paused && !quitRequested()) {
-        result = pause.input(fireIsDown(), key[KEY_ESC]);
+        result = pause.input(fireIsDown(), RecordSeam::keyDown(KEY_ESC));
         for (int n = takeTicks(); n > 0; --n) pause.fadeInTick();
     }
     if (result == Paused) result = Menu;  // a quit signal leaves as a quit to the menu does
-    while (key[KEY_ESC] && !quitRequested()) rest(1);
+    // The ticks of this wait are the fade-back's first.
+    RecordSeam::beginLoop(RecordSeam::Resume);
+    int waited = 0;
+    while (RecordSeam::keyDown(KEY_ESC) && !quitRequested()) waited += takeTicks();
     FMUSIC_SetPaused(MainMusic, false);
     bool fading = result == Playing && pause.level() > 0;
-    while (fading)
-        for (int n = takeTicks(); n > 0 && fading; --n) fading = pause.fadeBackTick();
+    while (fading && !quitRequested()) {
+        for (int n = takeTicks() + waited; n > 0 && fading; --n) fading = pause.fadeBackTick();
+        waited = 0;
+    }
     FMUSIC_StopSong(PauseMusic);
     FMUSIC_SetMasterVolume(MainMusic, MusicVolume);
     FSOUND_SetPaused(FSOUND_ALL, false);

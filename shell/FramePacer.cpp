@@ -9,6 +9,7 @@
 
 #include "shell/DisplayMode.h"
 #include "shell/Globals.h"
+#include "shell/RecordSeam.h"
 
 FramePacer::FramePacer(int refreshRate, Clock clock)
     : clock_(std::move(clock)), period_(1000000 / rateFor(refreshRate))
@@ -76,7 +77,7 @@ void pacePresents(int refreshRate)
 
 bool frameDue()
 {
-    return SharedPacer.due();
+    return !RecordSeam::unpaced() && SharedPacer.due();
 }
 
 void waitForFrame()
@@ -89,24 +90,29 @@ void waitForFrame()
 
 void sleepUntilPollOrFrame()
 {
+    if (RecordSeam::unpaced()) return;
     std::int64_t wait = std::min(SharedPacer.microsUntilDue(), InputPollMicros);
     if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
 }
 
+// Without a display (headless play) nothing is put anywhere.
 void presentFrame()
 {
+    if (!screen) return;
     DisplayMode::show(BackBuffer, false);
     countPresent();
 }
 
 void presentFrameOver()
 {
+    if (!screen) return;
     DisplayMode::show(BackBuffer, true);
     countPresent();
 }
 
 void presentPicture(BITMAP* picture)
 {
+    if (!screen) return;
     DisplayMode::show(picture, false);
     countPresent();
 }

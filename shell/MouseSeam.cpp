@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include "shell/DisplayMode.h"
+#include "shell/RecordSeam.h"
 
 namespace {
 int lastX = 0;
@@ -21,6 +22,7 @@ void MouseSeam::read(int& x, int& y)
     const DisplayScale& scale = DisplayMode::scale();
     x = scale.gameX(packed >> 16);
     y = scale.gameY(packed & 0xFFFF);
+    RecordSeam::pointer(x, y);
 }
 
 void MouseSeam::place(int x, int y)
@@ -28,6 +30,7 @@ void MouseSeam::place(int x, int y)
     lastX = x;
     lastY = y;
     ++count;
+    if (RecordSeam::replaying()) return;  // a replay leaves the player's pointer alone
     int packed = mouse_pos;
     int fromX = packed >> 16;
     int fromY = packed & 0xFFFF;
@@ -43,7 +46,7 @@ void MouseSeam::place(int x, int y)
 
 bool MouseSeam::leftButton()
 {
-    return (mouse_b & 1) != 0;
+    return RecordSeam::button((mouse_b & 1) != 0);
 }
 
 int MouseSeam::placedX() { return lastX; }

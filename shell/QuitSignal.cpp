@@ -11,6 +11,7 @@
 namespace {
 
 volatile std::sig_atomic_t quitFlag = 0;
+bool leaveFlag = false;
 
 extern "C" void onQuitSignal(int)
 {
@@ -53,7 +54,7 @@ void installQuitSignal()
 
 bool quitRequested()
 {
-    return quitFlag != 0;
+    return quitFlag != 0 || leaveFlag;
 }
 
 void requestQuit()
@@ -64,4 +65,14 @@ void requestQuit()
 void clearQuitRequest()
 {
     quitFlag = 0;
+}
+
+void requestLeave()
+{
+    leaveFlag = true;
+}
+
+void clearLeave()
+{
+    leaveFlag = false;
 }

@@ -1,4 +1,4 @@
-// StateMachine: one dispatch per pass until the player quits.
+// StateMachine: one dispatch per pass until the player quits; every game recorded on the way.
 #include "shell/StateMachine.h"
 
 #include "creatures/Butterfly.h"
@@ -11,12 +11,19 @@
 #include "player/BulletList.h"
 #include "player/Player.h"
 #include "screens/BonusScreen.h"
+#include "screens/GameOverScreen.h"
 #include "screens/MainMenu.h"
 #include "shell/GameSounds.h"
+#include "shell/GameRecorder.h"
 #include "shell/QuitSignal.h"
+#include "shell/RecordSeam.h"
+#include "shell/ScoreFile.h"
 #include "shell/WaveIntro.h"
 #include "shell/WaveLoop.h"
 #include "text/TextFx.h"
+
+#include <memory>
+#include <utility>
 
 void resetGame()
 {
@@ -45,11 +52,15 @@ GameState runState(GameState state, GameObjects& game)
     switch (state) {
     case Menu:
     case Settings:
-    case GameOver:
         FMUSIC_StopSong(MainMusic);
         return runMainMenu(game);
+    case GameOver:
+        FMUSIC_StopSong(MainMusic);
+        runGameOverScreen(*game.text, finishedGameRecording());
+        return Menu;
     case NewGame:
         resetGame();
+        game.bullets->clear();  // a bullet of the last game does not fly on into this one
         return StartWave;
     case StartWave:
         runWaveIntro(*game.text);
@@ -71,8 +82,41 @@ GameState runState(GameState state, GameObjects& game)
     }
 }
 
+namespace {
+
+// The game being recorded, and the recording of the last game that ended.
+std::unique_ptr<GameRecorder> Recorder;
+std::vector<unsigned char> LastRecording;
+
+// Every game is recorded from its new game to its end: game over, a quit, or the program's end.
+void followRecording(GameState from, GameState to)
+{
+    if (from == NewGame && !RecordSeam::replaying()) {
+        Recorder = std::make_unique<GameRecorder>();
+        RecordSeam::record(Recorder.get());
+    }
+    if (!Recorder || (to != GameOver && to != Menu && to != Quit && !quitRequested())) return;
+    RecordSeam::stop();
+    std::vector<unsigned char> finished = Recorder->finish(Score, WaveNumber, to == GameOver ? GameRecorder::Over : GameRecorder::Quit);
+    Recorder.reset();
+    // Only a game that ends at the game-over screen can enter the table; the others are dropped.
+    LastRecording = to == GameOver ? std::move(finished) : std::vector<unsigned char>();
+}
+
+} // namespace
+
+std::vector<unsigned char> finishedGameRecording()
+{
+    return std::exchange(LastRecording, {});
+}
+
 void runStateMachine(GameObjects& game)
 {
+    loadHighScores();
     GameState state = Menu;
-    while (state != Quit && !quitRequested()) state = runState(state, game);
+    while (state != Quit && !quitRequested()) {
+        GameState next = runState(state, game);
+        followRecording(state, next);
+        state = next;
+    }
 }

@@ -4,12 +4,17 @@
 #include "shell/GameObjects.h"
 #include "shell/Globals.h"
 
+#include <vector>
+
 // Resets the running game for a new one: 3 lives, score 0, wave 1.
 void resetGame();
 // One dispatch of the state machine; returns the next state.
 GameState runState(GameState state, GameObjects& game);
-// Runs from the main menu until Quit.
 // Sets up every object for the wave (a new wave, or the same one again after a lost life).
 void setUpWave(GameObjects& game);
+// The recording of the game that has just ended, asked for at GameOver and kept with its entry
+// in the best ten (the entry keeps it as it is; empty when the game was not recorded).
+std::vector<unsigned char> finishedGameRecording();
 
+// Reads the score table, then runs from the main menu until Quit.
 void runStateMachine(GameObjects& game);

@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include "shell/RecordSeam.h"
+
 std::atomic<int> TickCounter{0};
 
 void timerTick()
@@ -11,10 +13,20 @@ void timerTick()
 }
 END_OF_FUNCTION(timerTick)
 
-int takeTicks()
+int takeClockTicks()
 {
     if (TickCounter.load(std::memory_order_relaxed) == 0) rest(1);
     return TickCounter.exchange(0);
+}
+
+int takeTicks()
+{
+    return RecordSeam::passTicks();
+}
+
+void restBetweenPasses()
+{
+    if (!RecordSeam::unpaced()) rest(1);
 }
 
 void installTickTimer()

@@ -4,6 +4,7 @@
 #include "shell/FramePacer.h"
 #include "shell/Globals.h"
 #include "shell/QuitSignal.h"
+#include "shell/RecordSeam.h"
 #include "shell/TickClock.h"
 
 TileTransition::TileTransition(BITMAP* picture, BITMAP* target)
@@ -53,6 +54,7 @@ void TileTransition::drawTile(int col, int row, int w)
 void playTileTransition(BITMAP* picture)
 {
     TileTransition transition(picture, BackBuffer);
+    RecordSeam::beginLoop(RecordSeam::Transition);
     TickCounter = 0;
     while (!transition.done() && !quitRequested()) {
         sleepUntilPollOrFrame();

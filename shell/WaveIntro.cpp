@@ -7,6 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/MouseSeam.h"
 #include "shell/QuitSignal.h"
+#include "shell/RecordSeam.h"
 #include "shell/TickClock.h"
 #include "shell/TileTransition.h"
 #include "text/TextFx.h"
@@ -25,7 +26,7 @@ BITMAP* makeIntroPicture(const TextFx& text, int wave)
 
 static bool introKeyDown()
 {
-    return MouseSeam::leftButton() || key[KEY_SPACE] || key[KEY_ESC];
+    return MouseSeam::leftButton() || RecordSeam::keyDown(KEY_SPACE) || RecordSeam::keyDown(KEY_ESC);
 }
 
 void runWaveIntro(const TextFx& text)
@@ -33,8 +34,11 @@ void runWaveIntro(const TextFx& text)
     BITMAP* picture = makeIntroPicture(text, WaveNumber);
     playTileTransition(picture);
     presentPicture(picture);
-    while (introKeyDown() && !quitRequested()) rest(1);
+    // Both waits look at the input once per pass of at least 1 ms; the second one ends after 5 s.
+    RecordSeam::beginLoop(RecordSeam::Intro);
+    while (introKeyDown() && !quitRequested()) takeTicks();
     TickCounter = 0;
-    while (!introKeyDown() && TickCounter <= 4999 && !quitRequested()) rest(1);
+    int waited = 0;
+    while (!introKeyDown() && waited <= 4999 && !quitRequested()) waited += takeTicks();
     destroy_bitmap(picture);
 }

@@ -6,6 +6,7 @@
 #include "creatures/Slug.h"
 #include "creatures/Spider.h"
 #include "creatures/Wasp.h"
+#include "field/FieldCell.h"
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
 #include "player/BulletList.h"
@@ -16,6 +17,8 @@
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/QuitSignal.h"
+#include "shell/RecordSeam.h"
+#include "shell/RecordingCodec.h"
 #include "shell/StatusBar.h"
 #include "shell/TickClock.h"
 #include "shell/TileTransition.h"
@@ -31,6 +34,15 @@ void drawGround(BITMAP* bmp, GameObjects& game)
     if (GrassPicture->w < bmp->w || GrassPicture->h < bmp->h) clear_to_color(bmp, 0);
     blit(GrassPicture, bmp, 0, 0, 0, 0, GrassPicture->w, GrassPicture->h);
     game.field->draw(bmp);
+}
+
+// Every cell of the field folded into one number, for a recorded game's check.
+std::uint32_t fieldCheck(const MushroomField& field)
+{
+    std::uint32_t c = RecordingCodec::FoldStart;
+    for (const FieldCell& cell : field.cells)
+        c = RecordingCodec::fold(c, static_cast<std::uint32_t>(cell.kind << 24 ^ cell.image << 20 ^ cell.x << 10 ^ cell.y));
+    return c;
 }
 
 } // namespace
@@ -49,6 +61,14 @@ void WaveLoop::begin()
 }
 
 void WaveLoop::tick()
+{
+    RecordSeam::tickBegins();
+    step();
+    const Player& player = *game_.player;
+    RecordSeam::tickEnds(static_cast<std::uint32_t>(Score) * 31u + static_cast<std::uint32_t>(player.x << 16 | player.y));
+}
+
+void WaveLoop::step()
 {
     if (slowTimer > 0) --slowTimer;
     if (--creatureCountdown == 0) creatureStep();
@@ -243,6 +263,8 @@ void WaveLoop::drawFrame(BITMAP* bmp)
 
 void WaveLoop::end()
 {
+    RecordSeam::check(fieldCheck(*game_.field));
+    RecordSeam::check(static_cast<std::uint32_t>(game_.swarm->chains.size()));
     game_.wasp->stopBuzz();
     game_.wasp->useNormalBuzz();  // the slow motion ends with the wave, its buzz too
     FMUSIC_SetMasterSpeed(MainMusic, 1.0f);
@@ -266,6 +288,7 @@ void revealWave(GameObjects& game)
 void runLivesAnimation(GameObjects& game)
 {
     if (!livesAnimationDue()) return;
+    RecordSeam::beginLoop(RecordSeam::Lives);
     game.player->startLivesAnim(Lives);
     bool arrived = false;
     while (!arrived && !quitRequested()) {
@@ -294,14 +317,16 @@ GameState runWave(GameObjects& game)
     FocusLoss::clear();  // only a loss from now on pauses this wave
     revealWave(game);
     runLivesAnimation(game);
+    RecordSeam::beginLoop(RecordSeam::Wave);
     while (loop.result == Playing && !quitRequested()) {
         // The window losing the focus pauses the wave as Escape does: the player is elsewhere.
-        if (key[KEY_ESC] || FocusLoss::take()) {
+        if (RecordSeam::escapeDown(FocusLoss::take())) {
             if (runPauseScreen(*game.text, *game.player) == Menu) {
                 loop.result = Menu;
                 break;
             }
             FocusLoss::clear();  // what happened to the focus while paused is over
+            RecordSeam::beginLoop(RecordSeam::Wave);  // the wave goes on as a loop of its own
         }
         if (FMUSIC_IsFinished(MainMusic)) FMUSIC_PlaySong(MainMusic);
         sleepUntilPollOrFrame();

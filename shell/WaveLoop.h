@@ -30,6 +30,8 @@ public:
     int rampCountdown = 100;
 
 private:
+    // The tick itself, between the recording's marks.
+    void step();
     void creatureStep();
     void rampSlowMotion();
     void changeSpeed(int levelChange);

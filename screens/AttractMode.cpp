@@ -1,0 +1,64 @@
+// AttractMode: the idle watch of the menu, and the table and the replay it then shows.
+#include "screens/AttractMode.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+
+#include "screens/ScoreTableScreen.h"
+#include "shell/GameObjects.h"
+#include "shell/QuitSignal.h"
+#include "shell/ReplayRun.h"
+#include "shell/ScoreFile.h"
+#include "shell/StatusBar.h"
+
+bool AttractMode::due(int x, int y, bool buttonOrKey, long nowMs)
+{
+    if (since_ < 0 || buttonOrKey || x != x_ || y != y_) {
+        since_ = nowMs;
+        x_ = x;
+        y_ = y;
+        return false;
+    }
+    if (nowMs - since_ < IdleMs) return false;
+    since_ = -1;
+    return true;
+}
+
+int AttractMode::replayedEntry(const ScoreTable& table)
+{
+    for (std::size_t i = 0; i < table.entries().size(); ++i)
+        if (!table.entries()[i].recording.empty()) return int(i);
+    return -1;
+}
+
+std::string AttractMode::note(const std::string& name)
+{
+    return name.empty() ? "Replay of the best game" : "Replay: " + name + "'s game";
+}
+
+bool anyButtonOrKey()
+{
+    if (mouse_b != 0) return true;
+    for (int i = 1; i < KEY_MAX; ++i)
+        if (key[i]) return true;
+    return false;
+}
+
+void AttractMode::run(GameObjects& game)
+{
+    bool shown = showScoreTable(*game.text, HighScores, TableMs) && !quitRequested();
+    int entry = replayedEntry(HighScores);
+    if (shown && entry >= 0) {
+        const ScoreEntry& best = HighScores.entries()[std::size_t(entry)];
+        setStatusNote(note(best.name));
+        ReplayOutcome out = ReplayRun::play(game, best.recording, true);
+        setStatusNote("");
+        if (!out.matches && !out.interrupted)
+            std::fprintf(stderr, "scolopendra: the replay of %s's game stopped: %s\n", best.name.c_str(),
+                         out.problem.c_str());
+    }
+    // The touch that ended it goes no further: the menu goes on once everything is let go.
+    while (anyButtonOrKey() && !quitRequested()) rest(1);
+    clear_keybuf();
+}

@@ -1,0 +1,74 @@
+// GameReplay: a recorded game read back and checked whole before it is trusted, then handed out to
+// the game's loops through RecordSeam: srand values, ticks per pass and the input as it was read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GameReplay {
+public:
+    // One change of the input at a position of its loop (2 x ticks between ticks, 2 x tick + 1 in one).
+    struct Change {
+        int position = 0;
+        bool pointer = false;  // a pointer move by (dx, dy), else the flags in `flags` changed
+        int dx = 0;
+        int dy = 0;
+        unsigned flags = 0;
+    };
+    struct Loop {
+        int kind = 0;
+        int ticks = 0;
+        int lastPassStart = 0;
+        std::uint32_t check = 0;
+        std::vector<Change> changes;
+        std::vector<int> passEnds;  // positions of changes read between passes, before the last pass
+    };
+
+    // Reads a recording; false, with the reason in `problem`, for anything that is not a whole
+    // recording of this version (nothing of it is kept then).
+    bool load(const std::vector<unsigned char>& bytes, std::string& problem);
+
+    // The result stored with the recording.
+    int score = 0;
+    int wave = 0;
+    long ticks = 0;
+    int ending = 0;
+
+    const std::vector<Loop>& loops() const { return loops_; }
+    const std::vector<unsigned>& seeds() const { return seeds_; }
+
+    // Playing it back: where the game stands in the recording.
+    void rewind();
+    // The next loop, which must be of this kind; false when it is not (or none is left).
+    bool nextLoop(int kind);
+    const Loop* current() const { return loopAt_ < loops_.size() ? &loops_[loopAt_] : nullptr; }
+    // How many ticks the next pass may run from `ticks` into the current loop (0: read first).
+    int passLimit(int ticks) const;
+    // Applies the current loop's changes up to `position` to the input state.
+    void applyUpTo(int position, int& x, int& y, unsigned& flags);
+    // The next srand value; false when none is left.
+    bool nextSeed(unsigned& value);
+    // Every loop and srand value used.
+    bool allUsed() const { return loopAt_ + 1 >= loops_.size() && seedAt_ == seeds_.size(); }
+    std::size_t loopIndex() const { return loopAt_; }
+
+private:
+    // The last pointer move of a loop, from which the next one is told.
+    struct Motion {
+        unsigned step = 0;
+        int dx = 0;
+        int dy = 0;
+    };
+
+    bool readEvents(const std::vector<unsigned char>& bytes, std::size_t at, std::size_t end, std::string& problem);
+    bool addChange(Change change, unsigned step, std::string& problem);
+    bool addMove(const unsigned char* event, Motion& motion, std::string& problem);
+
+    std::vector<Loop> loops_;
+    std::vector<unsigned> seeds_;
+    std::size_t loopAt_ = 0;
+    std::size_t changeAt_ = 0;
+    std::size_t endAt_ = 0;  // the first pass end whose change is still to be read
+    std::size_t seedAt_ = 0;
+};

@@ -1,0 +1,69 @@
+// RecordSeam: the seam between the game's loops and a recorded game. The ticks of every pass, every
+// read of the pointer, the left button and the keys a game reads, and every srand value pass
+// through it. While a game is recorded they are written down as they go by; while one is replayed
+// they come from the recording instead (paced like the clock, or as fast as possible); otherwise
+// they pass unchanged. Nothing of the game's rules depends on which.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class GameRecorder;
+class GameReplay;
+
+class RecordSeam {
+public:
+    // The loops of a game whose passes change it (or its rand() sequence), as the recording names them.
+    // A loop whose passes do different things with their ticks is split where that changes (the
+    // pause, and its end: Escape let go and the music faded back).
+    enum Loop { Game = 0, Intro = 1, Transition = 2, Lives = 3, Wave = 4, Pause = 5, Bonus = 6, Resume = 7 };
+    // The buttons and keys a game reads, as flags.
+    enum Flag : unsigned { Button = 1, Space = 2, Escape = 4 };
+
+    // Records from now on into recorder (not owned).
+    static void record(GameRecorder* recorder);
+    // Replays from now on from replay (not owned, loaded): paced at the clock's speed, or as fast as
+    // it goes. A paced replay ends (quitRequested) when the real pointer moves or a button or key goes down.
+    static void replay(GameReplay* replay, bool paced);
+    // Back to passing everything through. A recording gets its last loop closed; a replay is checked
+    // to have used all of its recording. Then false (with problem()) if the replay departed from it.
+    static bool stop();
+    static bool recording();
+    static bool replaying();
+    // Headless play: the ticks of each pass come from script (empty: the clock); nothing sleeps.
+    static void script(std::function<int()> ticksOfPass);
+    // Nothing waits and no frame is drawn: a script plays or a replay runs as fast as it can.
+    static bool unpaced();
+
+    // Ticks for the next pass of the current loop (what takeTicks returns).
+    static int passTicks();
+    // A loop that changes the game begins.
+    static void beginLoop(Loop kind);
+    // The current loop's kind (Game outside the loops).
+    static Loop loop();
+    // Around one tick of the wave: input read inside it is placed in that tick.
+    static void tickBegins();
+    // The tick is over; check sums up the game's state after it (folded into the loop's check).
+    static void tickEnds(std::uint32_t check);
+    // More of the game's state for the loop's check.
+    static void check(std::uint32_t value);
+
+    // The value for srand: wanted, or the recorded one in a replay.
+    static unsigned seed(unsigned wanted);
+    // The pointer as the game reads it (x, y already hold the live value).
+    static void pointer(int& x, int& y);
+    // The left button or a key (KEY_SPACE, KEY_ESC) as the game reads it.
+    static bool button(bool live);
+    static bool keyDown(int scancode);
+    // Escape as the wave reads it, held down also by anything else that pauses the wave as Escape
+    // does (the window losing the focus): the recording keeps both as Escape.
+    static bool escapeDown(bool alsoPausing);
+
+    // Ticks of all loops since record or replay began.
+    static long ticks();
+    // Why a replay stopped before its end ("" when it did not).
+    static const std::string& problem();
+    // True when a paced replay was ended by the player's input.
+    static bool interrupted();
+};

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# A game played to its end: wave 1 won by sweeping the field with the fire button held, then the
+# shooter stood in the spider's way until the last life is gone. The game-over screen asks for a
+# name (a fresh folder has no table, so any score enters); the name typed shows on a bar in the
+# table; Escape goes on to the menu. After a restart a game quit from the pause screen ends without
+# the table, and the next game played to its end (Escape for no name) shows the table with both
+# games; fire goes on to the menu. A damaged table is set aside, named on standard error, and the
+# game starts.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+# What the screen shows: gameover, bonus, playing or other (intro, transition, death).
+screen_kind() {
+    local left centre
+    if [ "$(region_mean "$1" 0 0 640 340)" -gt 50 ]; then
+        echo playing
+        return
+    fi
+    left=$(region_max "$1" 20 15 120 25)
+    centre=$(region_max "$1" 250 20 140 25)
+    # The game-over screen: its white title and the name box or the table's line under the headings.
+    if [ "$centre" -gt 200 ] && { [ "$(pixel "$1" 204 244)" = "63 63 116" ] || [ "$(pixel "$1" 45 150)" = "200 200 200" ]; }; then
+        echo gameover
+    elif [ "$left" -gt 200 ] && [ "$centre" -lt 200 ]; then
+        echo bonus
+    else
+        echo other
+    fi
+}
+
+# Centre x of the spider on the field (the red of its eyes and body, nowhere else in wave 2), or none.
+spider_x() {
+    local box w x
+    box=$(convert "$1" -crop 640x440+0+0 +repage -fill black +opaque "#AC3232" \
+        -fill white -opaque "#AC3232" -format "%@" info: 2>/dev/null)
+    w=${box%%x*}
+    x=${box#*+}
+    x=${x%%+*}
+    if [ "$w" -lt 2 ] || [ "$w" -gt 40 ]; then echo none; else echo $(( x + w / 2 )); fi
+}
+
+# From the wave intro of a new game to the game-over screen (its screenshot in OVER).
+play_to_game_over() {
+    local phase=sweep held=no kind s last="" sx px dx
+    OVER=""
+    sleep 4
+    for _ in $(seq 300); do
+        s=$(shot game)
+        kind=$(screen_kind "$s")
+        [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
+        last=$kind
+        if [ "$kind" = gameover ]; then OVER=$s; break; fi
+        if [ "$kind" = bonus ]; then
+            # Wave 1 is won: a fresh press adds the rest of the bonus, the next one starts wave 2.
+            xdotool mouseup 1
+            held=no
+            sleep 0.3; click; sleep 0.4; click
+            phase=chase
+            continue
+        fi
+        if [ "$kind" != playing ]; then
+            # The wave intro after a lost life waits for the button to be let go.
+            [ "$held" = no ] || xdotool mouseup 1
+            held=no
+            sleep 0.3
+            continue
+        fi
+        if [ "$phase" = sweep ]; then
+            [ "$held" = yes ] || xdotool mousedown 1
+            held=yes
+            hand_move 200 0; hand_move -400 0; hand_move 200 0
+        else
+            sx=$(spider_x "$s")
+            px=$(shooter_x "$s")
+            if [ "$sx" != none ] && [ "$px" != none ]; then
+                dx=$(( sx - px ))
+                [ "${dx#-}" -gt 4 ] && hand_move "$dx" 0
+            fi
+        fi
+    done
+    xdotool mouseup 1
+    [ -n "$OVER" ] || fail "the game did not end (last screen: $kind)"
+}
+
+# Rows of the table on the game-over screen: which one stands on the bar, and whether a row holds text.
+bar_row() {
+    local r
+    for r in 0 1 2 3 4 5 6 7 8 9; do
+        [ "$(pixel "$1" 44 $(( 160 + r * 28 )))" = "63 63 116" ] && { echo "$r"; return; }
+    done
+    echo none
+}
+row_has_text() { [ "$(region_max "$1" 300 $(( 156 + $2 * 28 )) 100 20)" -gt 150 ]; }
+
+start_and_press_play
+play_to_game_over
+cp "$OVER" "$SHOTS/scores-game-over.png"
+
+sleep 0.5
+naming=$(shot scores-name-entry)
+[ "$(region_max "$naming" 200 150 240 30)" -gt 60 ] || fail "no heading over the name entry"
+[ "$(pixel "$naming" 204 244)" = "63 63 116" ] || fail "no name box: $(pixel "$naming" 204 244)"
+for k in shift+z e d space 4 2 exclam; do press "$k"; sleep 0.05; done
+sleep 0.3
+typed=$(shot scores-name-typed)
+region_differs "$naming" "$typed" 205 245 230 25 || fail "the typed name does not show"
+press Return
+sleep 0.6
+table=$(shot scores-table)
+[ "$(bar_row "$table")" = 0 ] || fail "the new entry is not on a bar at rank 1: $(bar_row "$table")"
+row_has_text "$table" 0 || fail "no score in the first row"
+! row_has_text "$table" 1 || fail "a second row in a table of one"
+
+press Escape
+sleep 1.2
+menu=$(shot scores-back-to-menu)
+[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "Escape did not go on to the menu"
+[ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "the menu background is not black"
+quit_from_menu "the game did not end with code 0 after the table"
+[ -s "$WORK/scores.bin" ] || fail "no scores.bin was written"
+head -c 8 "$WORK/scores.bin" | grep -q SCOLOTOP || fail "scores.bin is not a score table"
+grep -q "Zed 42" "$WORK/scores.bin" || fail "the name typed is not in scores.bin"
+kept=$(md5sum <"$WORK/scores.bin")
+
+# After a restart the table is read as it was: a game quit from the pause screen ends without the
+# table, and the next game played to its end shows it with both games, the new one on the bar.
+start_and_press_play
+press space
+sleep 5
+leave_wave
+menu=$(shot scores-restart-quit-from-pause)
+[ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "a game quit from the pause did not go to the menu"
+[ "$(md5sum <"$WORK/scores.bin")" = "$kept" ] || fail "scores.bin changed without a new entry"
+glide_to 280 232
+sleep 0.3
+click
+play_to_game_over
+cp "$OVER" "$SHOTS/scores-second-game-over.png"
+sleep 0.5
+press Escape  # no name
+sleep 0.6
+table=$(shot scores-table-after-restart)
+bar=$(bar_row "$table")
+[ "$bar" = 0 ] || [ "$bar" = 1 ] || fail "the second game is not on a bar in the first two rows: $bar"
+row_has_text "$table" 0 && row_has_text "$table" 1 || fail "the table after the restart does not show two games"
+click  # fire goes on to the menu
+sleep 1.2
+menu=$(shot scores-back-to-menu-by-fire)
+[ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "fire did not go on to the menu"
+quit_from_menu "the game did not end with code 0 after the restart"
+! grep -q "score table" "$WORK/game.log" || fail "the kept table was not trusted: $(cat "$WORK/game.log")"
+ls "$WORK" | grep -q damaged && fail "the kept table was set aside"
+grep -q "Zed 42" "$WORK/scores.bin" || fail "the first game's name is gone from scores.bin"
+
+# A damaged table is not trusted: set aside with its bytes, named on standard error, the game goes on.
+head -c 300 /dev/urandom >"$WORK/scores.bin"
+damaged=$(md5sum <"$WORK/scores.bin")
+start_game
+sleep 5.5
+quit_from_menu "the game did not end with code 0 after a damaged table"
+aside=$(ls "$WORK" | grep '^scores.bin.damaged-' || true)
+[ -n "$aside" ] || fail "the damaged table was not set aside: $(ls "$WORK")"
+[ "$(md5sum <"$WORK/$aside")" = "$damaged" ] || fail "the damaged table was not kept as it was"
+grep -q "$aside" "$WORK/game.log" || fail "no message names $aside: $(cat "$WORK/game.log")"
+echo "game over, name entry, table and the kept file: ok"

@@ -1,0 +1,28 @@
+// ReplayFixture: the real game objects, pictures and fonts in a temporary folder and the sound library
+// running silently: what whole headless games need.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/GameObjects.h"
+#include "shell/ReplayRun.h"
+#include "tests/support/TestSupport.h"
+
+class ReplayFixture : public ::testing::Test {
+protected:
+    ReplayFixture();
+    ~ReplayFixture() override;
+
+    // A whole game played by the soak hand with this seed, quitting after about `quitAfter` ticks.
+    std::vector<unsigned char> playGame(unsigned seed, long quitAfter);
+    ReplayOutcome replay(const std::vector<unsigned char>& recording);
+
+    TempDir dir;
+    GameObjects game;
+};
+
+// Reads a whole file (empty when it cannot).
+std::vector<unsigned char> readBytes(const std::string& path);

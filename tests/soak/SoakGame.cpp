@@ -1,0 +1,115 @@
+// SoakGame: the state machine's game states with a script at the seam: each pass gets 0 to 12 ticks
+// and the hand's input, chosen by the loop that asks.
+#include "tests/soak/SoakGame.h"
+
+#include <allegro.h>
+
+#include "field/MushroomField.h"
+#include "shell/GameRecorder.h"
+#include "shell/QuitSignal.h"
+#include "shell/RecordSeam.h"
+#include "shell/StateMachine.h"
+
+SoakGame::SoakGame(GameObjects& game, unsigned seed) : game_(game), hand_(seed), rng_(seed ^ 0x5eed)
+{
+    RecordSeam::script([this] { return pass(); });
+}
+
+SoakGame::~SoakGame()
+{
+    RecordSeam::script(nullptr);
+    key[KEY_ESC] = key[KEY_SPACE] = 0;
+    mouse_b = 0;
+}
+
+std::vector<unsigned char> SoakGame::play(long quitAfter)
+{
+    quitAfter_ = quitAfter;
+    quitting_ = false;
+    GameRecorder recorder;
+    GameState state = runState(NewGame, game_);
+    game_.field->testSeed.reset();
+    RecordSeam::record(&recorder);
+    while (state != GameOver && state != Menu && !quitRequested()) {
+        if (state == WaveWon) ++wavesWon;
+        if (state == PlayerKilled) ++deaths;
+        if (state == StartWave) game_.field->testSeed = unsigned(rng_());
+        state = runState(state, game_);
+    }
+    RecordSeam::stop();
+    end = state;
+    score = Score;
+    wave = WaveNumber;
+    ticks = recorder.ticks();
+    return recorder.finish(Score, WaveNumber, state == GameOver ? GameRecorder::Over : GameRecorder::Quit);
+}
+
+// Holds the press down from the given pass of the loop on (or lets it go again after one pass).
+void SoakGame::pressAfter(int passes, bool& pressed, bool release)
+{
+    pressed = loopPasses_ >= passes && !(release && loopPasses_ > passes + 3);
+}
+
+int SoakGame::pass()
+{
+    int loop = RecordSeam::loop();
+    if (loop != lastLoop_) {
+        lastLoop_ = loop;
+        loopPasses_ = 0;
+        waitPasses_ = 20 + int(rng_() % 400);
+        if (loop == RecordSeam::Pause) ++pauses;
+    }
+    ++loopPasses_;
+    int n = rng_() % 50 == 0 ? 0 : 1 + int(rng_() % 12);
+    bool fire = false;
+    switch (loop) {
+    case RecordSeam::Wave:
+        waveInput(n);
+        return n;
+    case RecordSeam::Pause:
+        pauseInput();
+        return n;
+    case RecordSeam::Resume:
+        key[KEY_ESC] = 0;  // the pause is over: Escape is let go
+        mouse_b = 0;
+        return n;
+    case RecordSeam::Intro:
+        // Lets go of everything; half the time waits out the five seconds, else fires a while later.
+        key[KEY_ESC] = key[KEY_SPACE] = 0;
+        pressAfter(waitPasses_ % 2 ? waitPasses_ : 1 << 30, fire, false);
+        mouse_b = fire ? 1 : 0;
+        return n;
+    case RecordSeam::Bonus:
+        // A press while the bonus counts adds the rest; the next one leaves.
+        key[KEY_ESC] = 0;
+        pressAfter(waitPasses_, fire, true);
+        if (!fire) pressAfter(waitPasses_ + 200, fire, false);
+        key[KEY_SPACE] = fire ? 1 : 0;
+        mouse_b = 0;
+        return n;
+    default:
+        return n;
+    }
+}
+
+// The hand plays; now and then Escape opens the pause screen, and after `quitAfter` ticks it quits.
+void SoakGame::waveInput(int n)
+{
+    for (int i = 0; i < n; ++i) hand_.tick(game_);
+    if (loopPasses_ == 1 && rng_() % 8 == 0) hand_.newAttempt();
+    bool pause = rng_() % 1500 == 0 || (RecordSeam::ticks() > quitAfter_ && !quitting_);
+    if (RecordSeam::ticks() > quitAfter_) quitting_ = true;
+    key[KEY_ESC] = pause ? 1 : 0;
+    key[KEY_SPACE] = 0;
+}
+
+// Escape is let go after a few passes; then fire resumes, or (when quitting) a fresh Escape quits.
+void SoakGame::pauseInput()
+{
+    mouse_b = 0;
+    key[KEY_SPACE] = 0;
+    bool press = false;
+    pressAfter(waitPasses_ % 60 + 5, press, true);
+    key[KEY_ESC] = loopPasses_ < 4 || (quitting_ && press) ? 1 : 0;
+    if (!quitting_) mouse_b = press ? 1 : 0;
+}
