@@ -235,18 +235,11 @@ ScoreFile::Loaded ScoreFile::load(const std::string& path)
     return result;
 }
 
-// As settings.bin: a program killed at any moment leaves the old table or the new one, never a part.
+// Replaced in one step: a program killed at any moment leaves the old table or the new one.
 bool ScoreFile::save(const std::string& path, const ScoreTable& table)
 {
     const std::vector<unsigned char> bytes = encode(table);
-    const std::string temporary = path + ".new";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    return UserFiles::replace(path, std::string(bytes.begin(), bytes.end()));
 }
 
 void loadHighScores()

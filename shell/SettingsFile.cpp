@@ -38,21 +38,12 @@ SettingsBytes loadSettingsFile(const std::string& path, bool windowedDefault)
     return s;
 }
 
-// The bytes go to a temporary file that then replaces the old one in one rename, so a program
-// killed at any moment leaves either the old file or the new one, never a part of it.
+// Replaced in one step, like every kept file.
 bool saveSettingsFile(const std::string& path, int music, int sfx, bool windowed)
 {
-    if (path.empty()) return false;  // nowhere to keep it
-    const std::string temporary = path + ".new";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fputc(music & 0xFF, f) != EOF;
-    ok = std::fputc(sfx & 0xFF, f) != EOF && ok;
-    ok = std::fputc(windowed ? 1 : 0, f) != EOF && ok;
-    ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    const char bytes[3] = {static_cast<char>(music & 0xFF), static_cast<char>(sfx & 0xFF),
+                           static_cast<char>(windowed ? 1 : 0)};
+    return UserFiles::replace(path, std::string(bytes, 3));
 }
 
 void writeSettings()

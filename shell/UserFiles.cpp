@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "shell/GameFolder.h"
@@ -87,4 +88,17 @@ std::string UserFiles::pathFor(const std::string& name, const Places& places)
     if (config.empty()) return "";
     makeFolders(config);
     return config + "/" + name;
+}
+
+bool UserFiles::replace(const std::string& path, const std::string& bytes)
+{
+    if (path.empty()) return false;  // nowhere to keep it
+    const std::string temporary = path + ".new";
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temporary.c_str());
+    return ok;
 }

@@ -30,4 +30,8 @@ public:
     // True when the folder exists and the game may write into it. Root is held to the folder's
     // write bits as well, so a folder made read-only (chmod a-w) is left alone by everyone.
     static bool canWrite(const std::string& folder);
+    // Writes a kept file whole, in one step: the bytes go to a temporary file beside it that then
+    // replaces it in one rename, so a program killed at any moment leaves the old file or the new
+    // one, never a part. False (no temporary file left) when it cannot be written or path is "".
+    static bool replace(const std::string& path, const std::string& bytes);
 };

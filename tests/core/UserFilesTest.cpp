@@ -130,6 +130,21 @@ TEST(UserFiles, RootToo_IsKeptOutOfAFolderWithoutWriteBits)
     fs::permissions(dir.path() + "/ro", fs::perms::owner_all);
 }
 
+// Every kept file is written whole or not at all: the old file stays when the new one cannot be
+// written, and with nowhere to keep it nothing is written, not even a stray temporary file.
+TEST(UserFiles, ReplaceWritesWholeOrLeavesTheOldFile)
+{
+    TempDir dir;
+    EXPECT_TRUE(UserFiles::replace("kept.bin", std::string("\x01\x00\x02", 3)));
+    EXPECT_EQ(dir.readFile("kept.bin"), std::string("\x01\x00\x02", 3));
+    fs::create_directory("kept.bin.new");  // the temporary file cannot be made
+    EXPECT_FALSE(UserFiles::replace("kept.bin", "new"));
+    EXPECT_EQ(dir.readFile("kept.bin"), std::string("\x01\x00\x02", 3));
+    fs::remove("kept.bin.new");
+    EXPECT_FALSE(UserFiles::replace("", "new"));
+    EXPECT_EQ(namesIn("."), std::set<std::string>{"kept.bin"});
+}
+
 struct FolderCase {
     const char* name;
     const char* program;     // the program's path under the temporary folder
