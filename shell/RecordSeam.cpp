@@ -121,14 +121,34 @@ bool playerInterrupts()
     return false;
 }
 
+// A paced replay ends when the player takes over.
+bool playerTookOver()
+{
+    if (!playerInterrupts()) return false;
+    byPlayer = true;
+    depart("the player took over");
+    return true;
+}
+
+// Paced: hands out the clock's ticks up to limit. The last pass of a loop runs whole, as it did when
+// it was played: the loop may end right after it (the pause does, on the look before its last
+// pass), so it waits here for the clock instead of coming back with fewer ticks.
+int pacedTicks(int limit, bool lastPass)
+{
+    carry += takeClockTicks();
+    while (lastPass && carry < limit) {
+        if (quitRequested() || playerTookOver()) return 0;
+        carry += takeClockTicks();
+    }
+    int n = std::min(carry, limit);
+    carry -= n;
+    return n;
+}
+
 int replayPass()
 {
     if (!why.empty()) return 0;
-    if (paced && playerInterrupts()) {
-        byPlayer = true;
-        depart("the player took over");
-        return 0;
-    }
+    if (paced && playerTookOver()) return 0;
     const GameReplay::Loop* loop = tape->current();
     int limit = tape->passLimit(loopTicks);
     if (limit == 0) {
@@ -137,14 +157,7 @@ int replayPass()
         return 0;
     }
     idlePasses = 0;
-    int n = limit;
-    if (paced) {
-        carry += takeClockTicks();
-        // The last pass of a loop runs whole, as it did when it was played.
-        if (loopTicks >= loop->lastPassStart && carry < limit) return 0;
-        n = std::min(carry, limit);
-        carry -= n;
-    }
+    int n = paced ? pacedTicks(limit, loopTicks >= loop->lastPassStart) : limit;
     loopTicks += n;
     totalTicks += n;
     return n;

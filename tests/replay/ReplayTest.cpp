@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "screens/AboutScreens.h"
 #include "shell/GameReplay.h"
 #include "shell/QuitSignal.h"
 #include "shell/RecordingCodec.h"
+#include "shell/GameRecorder.h"
+#include "shell/RecordSeam.h"
+#include "shell/TickClock.h"
 #include "tests/replay/ReplayFixture.h"
 #include "tests/soak/SoakGame.h"
 
@@ -89,6 +95,40 @@ TEST_F(ReplayTest, TheKeptShortGameReplaysToItsStoredScore)
     EXPECT_TRUE(out.matches) << out.problem;
     EXPECT_GT(out.recordedScore, 0);
     EXPECT_EQ(out.score, out.recordedScore);
+}
+
+// On screen a replay hands out the clock's ticks as they come. The pause looks at fire before each
+// pass and ends right after the pass that follows the look that saw it: that last pass must run
+// whole, waiting for the clock, or the pause ends with fewer ticks than were played.
+TEST_F(ReplayTest, APacedReplayRunsTheLastPassOfALoopWholeAtTheClocksPace)
+{
+    // The first loop closes on the game as it stands: its score, lives and wave.
+    std::uint32_t standing = RecordingCodec::FoldStart;
+    for (int value : {Score, Lives, WaveNumber}) standing = RecordingCodec::fold(standing, std::uint32_t(value));
+    GameRecorder recorder;
+    recorder.openLoop(RecordSeam::Game);
+    recorder.closeLoop(0, 0, standing);
+    recorder.openLoop(RecordSeam::Pause);
+    recorder.closeLoop(12, 0, 0);  // one pass of 12 ticks
+    GameReplay tape;
+    std::string problem;
+    ASSERT_TRUE(tape.load(recorder.finish(0, 1, GameRecorder::Quit), problem)) << problem;
+    std::atomic<bool> running{true};
+    TickCounter = 0;
+    std::thread clock([&running] {  // the real clock's pace: a tick a millisecond
+        while (running) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++TickCounter;
+        }
+    });
+    RecordSeam::replay(&tape, true);
+    RecordSeam::beginLoop(RecordSeam::Pause);
+    int ticks = takeTicks();
+    running = false;
+    clock.join();
+    EXPECT_EQ(ticks, 12);
+    RecordSeam::stop();
+    clearLeave();
 }
 
 // Records the short game kept in tests/replay/fixtures again, after a rule of the game has changed
