@@ -146,7 +146,7 @@ cat >"$WORK/refuse.c" <<'CEOF'
 #include <allegro.h>
 /* Full screen fails as a real refusal does: the old display is shut first. With NO_WINDOW_AGAIN
    the window cannot be set again either, once the game has started. Every mode the game asks for
-   is written to modes.log in its folder: W window, F full screen. */
+   is written to modes.log in its folder: W window, F<w>x<h> full screen at that size. */
 int set_gfx_mode(int card, int w, int h, int vw, int vh)
 {
     static int (*real)(int, int, int, int, int);
@@ -154,7 +154,8 @@ int set_gfx_mode(int card, int w, int h, int vw, int vh)
     if (!real) real = (int (*)(int, int, int, int, int))dlsym(RTLD_NEXT, "set_gfx_mode");
     FILE* log = fopen("modes.log", "a");
     if (log) {
-        fputs(card == GFX_AUTODETECT_FULLSCREEN ? "F" : card == GFX_AUTODETECT_WINDOWED ? "W" : "?", log);
+        if (card == GFX_AUTODETECT_FULLSCREEN) fprintf(log, "F%dx%d", w, h);
+        else fputs(card == GFX_AUTODETECT_WINDOWED ? "W" : "?", log);
         fclose(log);
     }
     int refuse = card == GFX_AUTODETECT_FULLSCREEN;
@@ -200,15 +201,16 @@ rc=$GAME_RC
 grep -q "640 x 480" "$WORK/game.log" || fail "no message about the display: $(cat "$WORK/game.log")"
 
 # --- full screen asked for by settings.bin at start-up ------------------------------------------
-# The window opens first, then full screen is asked for. Refused, the window is set again, the game
-# runs on in it with the file's volumes, and settings.bin says windowed from now on.
+# The window opens first, then full screen is asked for: at the display's own size (800 x 600 here),
+# then at the picture's 640 x 480. Refused, the window is set again, the game runs on in it with the
+# file's volumes, and settings.bin says windowed from now on.
 printf '\100\300\000' >"$WORK/settings.bin"
 rm -f "$WORK/modes.log"
 xdotool mousemove 320 240
 start_game_preloaded "$WORK/refuse.so"
 sleep 4.5
 refind_window
-[ "$(cat "$WORK/modes.log")" = WFW ] || fail "start-up asked for the modes $(cat "$WORK/modes.log"), not window, full screen, window"
+[ "$(cat "$WORK/modes.log")" = WF800x600F640x480W ] || fail "start-up asked for the modes $(cat "$WORK/modes.log"), not window, full screen at the display's size and at 640 x 480, window"
 [ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "settings.bin does not say windowed after the refusal"
 glide_to 290 292
 sleep 0.2
@@ -233,7 +235,7 @@ GAME_PID=$!
 wait_exit 12
 rc=$GAME_RC
 [ "$rc" = 255 ] || fail "no display left at start-up: exit code $rc, expected 255: $(cat "$WORK/game.log")"
-[ "$(cat "$WORK/modes.log")" = WFW ] || fail "start-up asked for the modes $(cat "$WORK/modes.log")"
+[ "$(cat "$WORK/modes.log")" = WF800x600F640x480W ] || fail "start-up asked for the modes $(cat "$WORK/modes.log")"
 grep -q "640 x 480" "$WORK/game.log" || fail "no message about the display at start-up: $(cat "$WORK/game.log")"
 printf '\100\300\001' >"$WORK/settings.bin"  # the window again for the rest
 
