@@ -13,11 +13,13 @@ BUILD=$(cd "$GAME_SRC/.." && pwd)
 PLAYER=scolotest
 APT=(apt-get -y -q -o DPkg::Lock::Timeout=600)
 export DEBIAN_FRONTEND=noninteractive
-# A run that fails half-way does not leave the package in the system.
+# A run that fails half-way does not leave the package in the system, nor a player made for it.
 INSTALLED=""
+MADE_PLAYER=""
 cleanup_package() {
     e2e_cleanup
     if [ -n "$INSTALLED" ]; then "${APT[@]}" remove scolopendra >/dev/null 2>&1 || true; fi
+    if [ -n "$MADE_PLAYER" ]; then userdel -r "$PLAYER" >/dev/null 2>&1 || true; fi
 }
 trap cleanup_package EXIT
 
@@ -108,7 +110,10 @@ fi
 
 # An earlier run's package and the player's settings are cleared first.
 dpkg-query -W -f='${Status}' scolopendra 2>/dev/null | grep -q "ok installed" && "${APT[@]}" purge scolopendra >/dev/null
-id "$PLAYER" >/dev/null 2>&1 || useradd -m -s /bin/bash "$PLAYER"
+if ! id "$PLAYER" >/dev/null 2>&1; then
+    useradd -m -s /bin/bash "$PLAYER"
+    MADE_PLAYER=yes
+fi
 PHOME=$(getent passwd "$PLAYER" | cut -d: -f6)
 rm -rf "$PHOME/.config/scolopendra"
 INSTALLED=yes
