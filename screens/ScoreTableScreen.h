@@ -45,5 +45,7 @@ public:
 // Shows the table (drawn with ScoreTableScreen::draw, no row highlighted) for `ms` milliseconds
 // of the game's tick clock. Returns at once, false, when the pointer moves, a mouse button or a key
 // goes down (keys and buttons already down when it starts count once they are let go and pressed
-// again), or the game is asked to quit; true when the time ran out. Leaves the keyboard buffer empty.
+// again), or the game is asked to quit; true when the time ran out. Leaves the keyboard buffer empty;
+// the key or button that ended it may still be down on return (the caller waits for it if it must).
+// Draws into BackBuffer and resets TickCounter, as every screen loop does.
 bool showScoreTable(const TextFx& text, const ScoreTable& table, int ms);
