@@ -75,6 +75,18 @@ game_preload() {
     echo "${runtime:+$runtime }$1"
 }
 
+# Sets WID to the game's window once it appears, for up to 15 s, or to "" when the game ($GAME_PID)
+# ends first or it does not appear.
+await_window() {
+    WID=""
+    for _ in $(seq 150); do
+        WID=$(xdotool search --name Scolopendra 2>/dev/null | head -n 1 || true)
+        [ -n "$WID" ] && return 0
+        kill -0 "$GAME_PID" 2>/dev/null || return 0
+        sleep 0.1
+    done
+}
+
 # Starts the game in the work folder; its output goes to $WORK/game.log.
 # A start right after a killed game has now and then (about once in a hundred such starts) found no
 # X display to open; that start is reported and made once more.
@@ -84,12 +96,7 @@ start_game() {
     for try in 1 2; do
         (cd "$WORK" && exec ./scolopendra) >"$WORK/game.log" 2>&1 &
         GAME_PID=$!
-        for _ in $(seq 150); do
-            WID=$(xdotool search --name Scolopendra 2>/dev/null | head -n 1 || true)
-            [ -n "$WID" ] && break
-            kill -0 "$GAME_PID" 2>/dev/null || break
-            sleep 0.1
-        done
+        await_window
         [ -n "$WID" ] && break
         grep -q "cannot open a 640 x 480 display" "$WORK/game.log" || break
         wait "$GAME_PID" 2>/dev/null || true

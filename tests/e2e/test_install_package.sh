@@ -30,15 +30,9 @@ bytes() { od -An -tu1 "$1" | tr -s ' '; }
 # Runs the shell command $1, which ends by exec'ing the game (or a program whose child it is), and
 # waits for the game's window.
 start_command() {
-    WID=""
     bash -c "$1" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    for _ in $(seq 150); do
-        WID=$(xdotool search --name Scolopendra 2>/dev/null | head -n 1 || true)
-        [ -n "$WID" ] && break
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.1
-    done
+    await_window
     [ -n "$WID" ] || fail "the game window did not appear: $(cat "$WORK/game.log")"
     xdotool windowfocus "$WID" 2>/dev/null || true
 }
