@@ -7,9 +7,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include <sys/wait.h>
+
+#include "creatures/Wasp.h"
 #include "screens/AboutScreens.h"
 #include "shell/GameReplay.h"
 #include "shell/QuitSignal.h"
@@ -27,6 +33,8 @@ using ReplayTest = ReplayFixture;
 // The short game kept as a fixture: when a rule of the game changes on purpose, it no longer
 // replays; record it again (see RecordFixture below) and say why in the commit.
 const char* const FixtureFile = REPLAY_FIXTURES "/short-game.rec";
+// A hand that plays beyond wave 9 (the wasp's first wave) before it loses its last life.
+const unsigned WaveNineSeed = 15;
 
 TEST_F(ReplayTest, ScriptedGamesReplayToTheSameScoreWaveAndTicks)
 {
@@ -85,6 +93,89 @@ TEST_F(ReplayTest, AReplayThatDepartsFromItsRecordingSaysWhereAndLeavesNoQuitBeh
     EXPECT_FALSE(quitRequested());
     // The next game plays on as ever.
     EXPECT_TRUE(replay(playGame(89, 30L * 1000)).matches);
+}
+
+// Replays a recording in a new run of this test program, where nothing of this run's games is left:
+// true when it replays to its stored score; what the new run said goes to `said`.
+bool replaysInAFreshProgram(const TempDir& dir, const std::vector<unsigned char>& recording, std::string& said)
+{
+    const std::string path = dir.path() + "/fresh.rec";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(recording.data()), std::streamsize(recording.size()));
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "SCOLO_REPLAY_FILE='" + path + "' '" + self +
+                                "' --gtest_also_run_disabled_tests "
+                                "--gtest_filter=ReplayTest.DISABLED_ReplaysTheFileItIsGiven 2>&1";
+    std::FILE* run = popen(command.c_str(), "r");
+    if (!run) return false;
+    char line[512];
+    while (std::fgets(line, sizeof line, run)) said += line;
+    int status = pclose(run);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The new run's side of replaysInAFreshProgram.
+TEST_F(ReplayTest, DISABLED_ReplaysTheFileItIsGiven)
+{
+    const char* path = std::getenv("SCOLO_REPLAY_FILE");
+    ASSERT_NE(path, nullptr);
+    ReplayOutcome out = replay(readBytes(path));
+    EXPECT_TRUE(out.matches) << out.problem;
+}
+
+// The pause's music fades over to the volume set and back a tick a level, so its end lasts as long
+// as the volume the game began with: a game recorded at any volume, with pauses left after the fade
+// has gone a long way, replays at any setting and in a new run (which reads no settings).
+TEST_F(ReplayTest, GamesAtAnyMusicVolumeWithPausesResumedSlowlyReplayAtAnySetting)
+{
+    for (int volume : {0, 64, 192, 255}) {
+        SCOPED_TRACE("recorded at music volume " + std::to_string(volume));
+        MusicVolume = volume;
+        std::vector<unsigned char> recording = playGame(300 + unsigned(volume), 60L * 1000);
+        GameReplay tape;
+        std::string problem;
+        ASSERT_TRUE(tape.load(recording, problem)) << problem;
+        int longestFadeBack = 0;
+        for (const GameReplay::Loop& loop : tape.loops())
+            if (loop.kind == RecordSeam::Resume) longestFadeBack = std::max(longestFadeBack, loop.ticks);
+        if (volume > 0) {
+            EXPECT_GT(longestFadeBack, 150);
+        }
+        for (int setting : {volume, 128, 0, 255}) {
+            MusicVolume = setting;
+            ReplayOutcome out = replay(recording);
+            EXPECT_TRUE(out.matches) << "replayed at music volume " << setting << ": " << out.problem;
+        }
+        if (volume == 64) {
+            std::string said;
+            EXPECT_TRUE(replaysInAFreshProgram(dir, recording, said)) << said;
+        }
+    }
+    MusicVolume = 128;
+}
+
+// The wasp's entries so far set its waits, and the program keeps them from game to game: a game
+// beyond wave 9 replays as often as asked, after other games that met the wasp, and in a new run;
+// the replays leave the program's own count as it was.
+TEST_F(ReplayTest, GamesBeyondWaveNineReplayTwiceInOneProgramAndInAFreshOne)
+{
+    std::vector<unsigned char> first = playGame(WaveNineSeed, 30L * 60 * 1000);
+    ASSERT_GE(WaveNumber, 9) << "the hand no longer reaches the wasp";
+    const int afterFirst = game.wasp->entries;
+    EXPECT_GE(afterFirst, 0);
+    // The same hand again meets a wasp that has come before.
+    std::vector<unsigned char> second = playGame(WaveNineSeed, 30L * 60 * 1000);
+    ASSERT_GE(WaveNumber, 9);
+    const int own = game.wasp->entries;
+    EXPECT_GT(own, afterFirst);
+    for (const std::vector<unsigned char>* recording : {&first, &second, &first, &second}) {
+        ReplayOutcome out = replay(*recording);
+        EXPECT_TRUE(out.matches) << out.problem;
+        EXPECT_GE(out.wave, 9);
+        EXPECT_EQ(game.wasp->entries, own);
+    }
+    std::string said;
+    EXPECT_TRUE(replaysInAFreshProgram(dir, second, said)) << said;
 }
 
 TEST_F(ReplayTest, TheKeptShortGameReplaysToItsStoredScore)
