@@ -222,6 +222,45 @@ TEST_F(ReplayTest, APacedReplayRunsTheLastPassOfALoopWholeAtTheClocksPace)
     clearLeave();
 }
 
+// A wave's check is marked after every MarkTicks of its ticks: a replay whose game leaves its
+// recording early in a long wave stops at the next mark, not at the wave's recorded end.
+TEST_F(ReplayTest, AWaveThatLeavesItsRecordingStopsAtItsNextCheckMark)
+{
+    const int waveTicks = 197000;  // three marks
+    // A wave of passes of 1000 ticks whose state after tick `differAt` differs from the recorded one.
+    auto runWave = [&](int differAt) {
+        RecordSeam::beginLoop(RecordSeam::Wave);
+        int run = 0;
+        while (run < waveTicks && RecordSeam::problem().empty()) {
+            int n = RecordSeam::passTicks();
+            if (n == 0) break;
+            for (; n > 0 && RecordSeam::problem().empty(); --n, ++run) {
+                RecordSeam::tickBegins();
+                RecordSeam::tickEnds(run >= differAt ? 1u : 0u);
+            }
+        }
+        return run;
+    };
+    RecordSeam::script([] { return 1000; });
+    GameRecorder recorder;
+    RecordSeam::record(&recorder);
+    EXPECT_EQ(runWave(waveTicks), waveTicks);
+    RecordSeam::stop();
+    RecordSeam::script(nullptr);
+    GameReplay tape;
+    std::string problem;
+    ASSERT_TRUE(tape.load(recorder.finish(Score, WaveNumber, GameRecorder::Quit), problem)) << problem;
+    ASSERT_EQ(tape.loops().back().marks.size(), 3u);
+    RecordSeam::replay(&tape, false);
+    EXPECT_EQ(runWave(waveTicks), waveTicks);
+    EXPECT_TRUE(RecordSeam::stop()) << RecordSeam::problem();
+    RecordSeam::replay(&tape, false);
+    EXPECT_EQ(runWave(70000), 2 * RecordingCodec::MarkTicks);
+    EXPECT_FALSE(RecordSeam::stop());
+    EXPECT_NE(RecordSeam::problem().find("differs at tick 131072"), std::string::npos) << RecordSeam::problem();
+    clearLeave();
+}
+
 // Records the short game kept in tests/replay/fixtures again, after a rule of the game has changed
 // on purpose: build/tests/test_replay --gtest_also_run_disabled_tests --gtest_filter='*RecordFixture'
 TEST_F(ReplayTest, DISABLED_RecordFixture)
