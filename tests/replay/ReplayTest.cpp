@@ -22,6 +22,7 @@
 #include "shell/RecordingCodec.h"
 #include "shell/GameRecorder.h"
 #include "shell/RecordSeam.h"
+#include "shell/ScoreFile.h"
 #include "shell/TickClock.h"
 #include "tests/replay/ReplayFixture.h"
 #include "tests/soak/SoakGame.h"
@@ -259,6 +260,56 @@ TEST_F(ReplayTest, AWaveThatLeavesItsRecordingStopsAtItsNextCheckMark)
     EXPECT_FALSE(RecordSeam::stop());
     EXPECT_NE(RecordSeam::problem().find("differs at tick 131072"), std::string::npos) << RecordSeam::problem();
     clearLeave();
+}
+
+// replaygame on score tables: an entry must replay to the table's own score and wave; an entry whose
+// wave differs, one kept without its recording and a damaged table are each reported as such, with
+// their exit codes.
+TEST_F(ReplayTest, ReplaygameHoldsEachEntryToItsScoreAndWaveAndGivesATablesOwnReason)
+{
+#ifndef REPLAYGAME
+    GTEST_SKIP() << "replaygame is built in the normal build only";
+#else
+    GameReplay tape;
+    std::string problem;
+    const std::vector<unsigned char> kept = readBytes(FixtureFile);
+    ASSERT_TRUE(tape.load(kept, problem)) << problem;
+    auto tableOf = [&](int wave, bool withRecording) {
+        ScoreTable table;
+        ScoreEntry e;
+        e.name = "KEPT";
+        e.score = tape.score;
+        e.wave = wave;
+        e.date = 1700000000;
+        if (withRecording) e.recording = kept;
+        table.insert(e);
+        return ScoreFile::encode(table);
+    };
+    std::vector<unsigned char> damaged = tableOf(tape.wave, true);
+    damaged[damaged.size() / 2] ^= 0x40;
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> file;
+        int exitCode;
+        const char* says;
+    };
+    for (const Case& c : {Case{"a whole table", tableOf(tape.wave, true), 0, "OK: replays"},
+                          Case{"another wave", tableOf(tape.wave + 1, true), 1, "to the table's score"},
+                          Case{"no recording", tableOf(tape.wave, false), 1, "no recording kept"},
+                          Case{"a damaged table", damaged, 2, "NOT A WHOLE SCORE TABLE: its checksum"}}) {
+        const std::string path = dir.path() + "/scores.bin";
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.file.data()), std::streamsize(c.file.size()));
+        std::FILE* run = popen((std::string("'") + REPLAYGAME + "' '" + path + "' 2>&1").c_str(), "r");
+        ASSERT_NE(run, nullptr);
+        std::string said;
+        char line[512];
+        while (std::fgets(line, sizeof line, run)) said += line;
+        int status = pclose(run);
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.what << ": " << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.what << ": " << said;
+    }
+#endif
 }
 
 // Records the short game kept in tests/replay/fixtures again, after a rule of the game has changed
