@@ -11,7 +11,7 @@
 #include "shell/TickClock.h"
 #include "text/TextFx.h"
 
-PauseScreen::PauseScreen(bool escapeHeld) : escHeld_(escapeHeld) {}
+PauseScreen::PauseScreen(bool escapeHeld) : escHeld_(escapeHeld), top_(RecordSeam::musicVolume()) {}
 
 BITMAP* PauseScreen::makePicture(BITMAP* frame, const TextFx& text)
 {
@@ -34,20 +34,23 @@ GameState PauseScreen::input(bool fire, bool escape)
     return result_;
 }
 
+// The levels run up to the volume the game follows; what sounds is the same share of the setting
+// (the two are one but in a replay of a game begun at another volume).
 void PauseScreen::setVolumes()
 {
-    FMUSIC_SetMasterVolume(PauseMusic, level_);
-    FMUSIC_SetMasterVolume(MainMusic, MusicVolume - level_);
+    int heard = top_ == MusicVolume ? level_ : level_ * MusicVolume / top_;
+    FMUSIC_SetMasterVolume(PauseMusic, heard);
+    FMUSIC_SetMasterVolume(MainMusic, MusicVolume - heard);
 }
 
 void PauseScreen::fadeInTick()
 {
-    if (level_ >= MusicVolume) return;
+    if (level_ >= top_) return;
     if (--fadeCountdown_ != 0) return;
     ++level_;
     fadeCountdown_ = 3;
     setVolumes();
-    if (level_ == MusicVolume) FMUSIC_SetPaused(MainMusic, true);
+    if (level_ == top_) FMUSIC_SetPaused(MainMusic, true);
 }
 
 bool PauseScreen::fadeBackTick()

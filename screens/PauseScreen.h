@@ -11,7 +11,8 @@ class Player;
 
 class PauseScreen {
 public:
-    // escapeHeld: Escape is down as the pause begins (the press that opened it).
+    // escapeHeld: Escape is down as the pause begins (the press that opened it). The fade runs up
+    // to the music volume the game follows (RecordSeam::musicVolume).
     explicit PauseScreen(bool escapeHeld);
 
     // The dimmed copy of frame with the texts on it (a new bitmap).
@@ -28,6 +29,7 @@ private:
     void setVolumes();
 
     bool escHeld_;
+    int top_;  // the level at which the main music is silent and paused
     int level_ = 0;
     int fadeCountdown_ = 10;
     GameState result_ = Paused;

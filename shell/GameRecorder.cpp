@@ -7,7 +7,7 @@
 
 using Codec = RecordingCodec;
 
-GameRecorder::GameRecorder() = default;
+GameRecorder::GameRecorder(GameStart start) : start_(start) {}
 
 unsigned GameRecorder::step(int position)
 {
@@ -37,6 +37,13 @@ void GameRecorder::seed(unsigned value)
     endRun();
     events_.push_back(Codec::event(Codec::Seed, 0));
     Codec::putNumber(events_, value);
+}
+
+void GameRecorder::mark(std::uint32_t check)
+{
+    endRun();
+    events_.push_back(Codec::event(Codec::Seed, Codec::MarkArgument));
+    Codec::putWord(events_, check);
 }
 
 void GameRecorder::openLoop(int kind)
@@ -114,6 +121,8 @@ std::vector<unsigned char> GameRecorder::finish(int score, int wave, Ending endi
     Codec::putNumber(out, static_cast<unsigned>(wave));
     Codec::putNumber(out, static_cast<std::uint64_t>(ticks_));
     out.push_back(static_cast<unsigned char>(ending));
+    Codec::putNumber(out, static_cast<unsigned>(start_.musicVolume));
+    Codec::putSigned(out, start_.waspEntries);
     out.insert(out.end(), events_.begin(), events_.end());
     out.push_back(Codec::event(Codec::End, 0));
     Codec::putWord(out, Codec::checksum(out.data(), out.size()));

@@ -5,14 +5,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/RecordingCodec.h"
+
 class GameRecorder {
 public:
     // How a recorded game ended.
     enum Ending { Unfinished = 0, Over = 1, Quit = 2 };
 
-    GameRecorder();
+    // start: what the game began with (kept in the recording's header).
+    explicit GameRecorder(GameStart start = GameStart());
 
     void seed(unsigned value);
+    // A check mark: the wave's check after its MarkTicks-th, 2 x MarkTicks-th ... tick.
+    void mark(std::uint32_t check);
     // A loop of the game begins (its kind, see RecordSeam::Loop); positions start again at 0.
     void openLoop(int kind);
     // The loop ran `ticks` ticks, the last pass from lastPassStart on; check sums up its state.
@@ -34,6 +39,7 @@ private:
 
     void append(const unsigned char* bytes, int length);
 
+    GameStart start_;
     std::vector<unsigned char> events_;
     int lastPosition_ = 0;
     long ticks_ = 0;

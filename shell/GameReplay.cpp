@@ -10,10 +10,9 @@ using Codec = RecordingCodec;
 
 namespace {
 
-// Limits no real game comes near; anything beyond them is damage.
-const std::uint64_t MostTicks = 1u << 29;
-const std::uint64_t MostScore = 1u << 30;
-const int MostKind = 31;
+const int LastKind = 7;   // RecordSeam::Resume
+const int WaveKind = 4;   // RecordSeam::Wave
+const int LastEnding = 2; // GameRecorder::Quit
 
 } // namespace
 
@@ -21,12 +20,14 @@ bool GameReplay::load(const std::vector<unsigned char>& bytes, std::string& prob
 {
     loops_.clear();
     seeds_.clear();
+    changeCount_ = 0;
     rewind();
     if (bytes.size() < 5 + 4 || !std::equal(Codec::Magic, Codec::Magic + 4, bytes.begin())) {
         problem = "not a recorded game";
         return false;
     }
-    if (bytes[4] != Codec::Version) {
+    version = bytes[4];
+    if (version != Codec::Version && version != Codec::FirstVersion) {
         problem = "a recording of another version (" + std::to_string(bytes[4]) + ")";
         return false;
     }
@@ -39,9 +40,24 @@ bool GameReplay::load(const std::vector<unsigned char>& bytes, std::string& prob
         return false;
     }
     at = 5;
+    if (!readHeader(bytes, at, end, problem) || !readEvents(bytes, at, end, problem)) {
+        loops_.clear();
+        loops_.shrink_to_fit();
+        seeds_.clear();
+        seeds_.shrink_to_fit();
+        return false;
+    }
+    return true;
+}
+
+// The result, how the game ended and (from version 2) what it began with.
+bool GameReplay::readHeader(const std::vector<unsigned char>& bytes, std::size_t& at, std::size_t end,
+                            std::string& problem)
+{
     std::uint64_t s = 0, w = 0, t = 0;
     if (!Codec::getNumber(bytes, at, s) || !Codec::getNumber(bytes, at, w) || !Codec::getNumber(bytes, at, t) ||
-        at >= end || s > MostScore || w > MostTicks || t > MostTicks) {
+        at >= end || s > std::uint64_t(MostScore) || w < 1 || w > std::uint64_t(MostWave) ||
+        t > std::uint64_t(MostTicks) || bytes[at] > LastEnding) {
         problem = "the recording's result is damaged";
         return false;
     }
@@ -49,25 +65,53 @@ bool GameReplay::load(const std::vector<unsigned char>& bytes, std::string& prob
     wave = static_cast<int>(w);
     ticks = static_cast<long>(t);
     ending = bytes[at++];
-    if (!readEvents(bytes, at, end, problem)) {
-        loops_.clear();
-        seeds_.clear();
+    // A game reads its input about once a tick, and records only what changed.
+    changeLimit_ = std::min(MostChanges, 2 * ticks + 1024);
+    start = GameStart();
+    if (version == Codec::FirstVersion) return true;
+    std::uint64_t volume = 0;
+    std::int64_t entries = 0;
+    if (!Codec::getNumber(bytes, at, volume) || !Codec::getSigned(bytes, at, entries) || at > end || volume > 255 ||
+        entries < -1 || entries > MostEntries) {
+        problem = "what the recorded game began with is damaged";
         return false;
     }
+    start.musicVolume = static_cast<int>(volume);
+    start.waspEntries = static_cast<int>(entries);
     return true;
 }
 
 bool GameReplay::addChange(Change change, unsigned step, std::string& problem)
 {
     Loop& loop = loops_.back();
-    int last = loop.changes.empty() ? 0 : loop.changes.back().position;
-    change.position = last + static_cast<int>(step);
-    if (step > 2 * MostTicks || change.position > 2 * int(MostTicks) || std::abs(change.dx) > 65536 ||
-        std::abs(change.dy) > 65536) {
+    std::uint64_t last = loop.changes.empty() ? 0 : std::uint64_t(loop.changes.back().position);
+    std::uint64_t position = last + step;
+    if (position > 2 * std::uint64_t(MostTicks)) {
         problem = "an input change lies beyond any loop";
         return false;
     }
+    if (++changeCount_ > changeLimit_) {
+        problem = "more input changes than a game can hold";
+        return false;
+    }
+    change.position = static_cast<int>(position);
     loop.changes.push_back(change);
+    return true;
+}
+
+bool GameReplay::closeLoop(std::uint64_t ticks, std::uint64_t lastPass, std::uint32_t check, std::string& problem)
+{
+    Loop& loop = loops_.back();
+    if (ticks > std::uint64_t(MostTicks) || lastPass > ticks) return problem = "a damaged end of a loop", false;
+    loop.ticks = static_cast<int>(ticks);
+    loop.lastPassStart = static_cast<int>(ticks - lastPass);
+    loop.check = check;
+    if (!loop.changes.empty() && loop.changes.back().position > 2 * loop.ticks)
+        return problem = "an input change lies beyond its loop", false;
+    if (loop.marks.size() > std::size_t(loop.ticks / Codec::MarkTicks) || (loop.kind != WaveKind && !loop.marks.empty()))
+        return problem = "a loop holds more check marks than its ticks", false;
+    for (const Change& c : loop.changes)
+        if (c.position % 2 == 0 && c.position / 2 < loop.lastPassStart) loop.passEnds.push_back(c.position);
     return true;
 }
 
@@ -92,29 +136,29 @@ bool GameReplay::readEvents(const std::vector<unsigned char>& bytes, std::size_t
         switch (code) {
         case Codec::OpenLoop:
             if (open) return problem = "a loop opens inside another", false;
+            if (int(arg) > LastKind) return problem = "a loop of an unknown kind", false;
             loops_.push_back(Loop{});
             loops_.back().kind = static_cast<int>(arg);
             motion = Motion{};
             open = true;
             break;
-        case Codec::CloseLoop: {
-            if (!Codec::getNumber(bytes, at, n1) || !Codec::getNumber(bytes, at, n2) ||
-                !Codec::getWord(bytes, at, word) || n1 > MostTicks || n2 > n1)
+        case Codec::CloseLoop:
+            if (!Codec::getNumber(bytes, at, n1) || !Codec::getNumber(bytes, at, n2) || !Codec::getWord(bytes, at, word) ||
+                at > end)
                 return problem = "a damaged end of a loop", false;
-            Loop& loop = loops_.back();
-            loop.ticks = static_cast<int>(n1);
-            loop.lastPassStart = static_cast<int>(n1 - n2);
-            loop.check = word;
-            if (!loop.changes.empty() && loop.changes.back().position > 2 * loop.ticks)
-                return problem = "an input change lies beyond its loop", false;
-            for (const Change& c : loop.changes)
-                if (c.position % 2 == 0 && c.position / 2 < loop.lastPassStart) loop.passEnds.push_back(c.position);
-            total += loop.ticks;
+            if (!closeLoop(n1, n2, word, problem)) return false;
+            total += loops_.back().ticks;
+            if (total > MostTicks) return problem = "the loops' ticks do not add up to the recorded total", false;
             open = false;
             break;
-        }
         case Codec::Seed:
-            if (!Codec::getNumber(bytes, at, n1) || n1 > 0xFFFFFFFFu) return problem = "a damaged srand value", false;
+            if (arg == Codec::MarkArgument && version != Codec::FirstVersion) {
+                if (!open || !Codec::getWord(bytes, at, word) || at > end) return problem = "a damaged check mark", false;
+                loops_.back().marks.push_back(word);
+                break;
+            }
+            if (arg != 0 || !Codec::getNumber(bytes, at, n1) || at > end || n1 > 0xFFFFFFFFu)
+                return problem = "a damaged srand value", false;
             seeds_.push_back(static_cast<unsigned>(n1));
             break;
         case Codec::PointerStep: {
@@ -135,20 +179,21 @@ bool GameReplay::readEvents(const std::vector<unsigned char>& bytes, std::size_t
             break;
         case Codec::PointerJump: {
             if (!Codec::getNumber(bytes, at, n1) || !Codec::getSigned(bytes, at, d1) || !Codec::getSigned(bytes, at, d2) ||
-                n1 > 2 * MostTicks || d1 < -65536 || d1 > 65536 || d2 < -65536 || d2 > 65536)
+                at > end || n1 > 2 * std::uint64_t(MostTicks) || d1 < -MostDelta || d1 > MostDelta || d2 < -MostDelta ||
+                d2 > MostDelta)
                 return problem = "a damaged pointer event", false;
             motion = Motion{static_cast<unsigned>(n1), static_cast<int>(d1), static_cast<int>(d2)};
             Change c;
             c.pointer = true;
-            c.dx = motion.dx;
-            c.dy = motion.dy;
+            c.dx = static_cast<std::int16_t>(motion.dx);
+            c.dy = static_cast<std::int16_t>(motion.dy);
             if (!addChange(c, motion.step, problem)) return false;
             break;
         }
         case Codec::Toggle: {
             Change c;
-            c.flags = arg;
-            if (arg == 0 || !Codec::getNumber(bytes, at, n1) || n1 > 2 * MostTicks)
+            c.flags = static_cast<std::uint8_t>(arg);
+            if (arg == 0 || arg > 7 || !Codec::getNumber(bytes, at, n1) || at > end || n1 > 2 * std::uint64_t(MostTicks))
                 return problem = "a damaged button or key event", false;
             if (!addChange(c, static_cast<unsigned>(n1), problem)) return false;
             break;
@@ -176,10 +221,15 @@ bool GameReplay::addMove(const unsigned char* event, Motion& motion, std::string
         motion.dx += (event[1] >> 4) - 8;
         motion.dy += (event[1] & 15) - 8;
     }
+    // The motion stays within one step of the bounds: each change is checked before the next.
+    if (std::abs(motion.dx) > MostDelta || std::abs(motion.dy) > MostDelta) {
+        problem = "a damaged pointer event";
+        return false;
+    }
     Change c;
     c.pointer = true;
-    c.dx = motion.dx;
-    c.dy = motion.dy;
+    c.dx = static_cast<std::int16_t>(motion.dx);
+    c.dy = static_cast<std::int16_t>(motion.dy);
     return addChange(c, motion.step, problem);
 }
 
@@ -189,6 +239,7 @@ void GameReplay::rewind()
     changeAt_ = 0;
     endAt_ = 0;
     seedAt_ = 0;
+    markAt_ = 0;
 }
 
 bool GameReplay::nextLoop(int kind)
@@ -197,6 +248,15 @@ bool GameReplay::nextLoop(int kind)
     ++loopAt_;
     changeAt_ = 0;
     endAt_ = 0;
+    markAt_ = 0;
+    return true;
+}
+
+bool GameReplay::nextMark(std::uint32_t& check)
+{
+    const Loop* loop = current();
+    if (!loop || markAt_ >= loop->marks.size()) return false;
+    check = loop->marks[markAt_++];
     return true;
 }
 

@@ -262,7 +262,19 @@ void RecordSeam::tickBegins()
 void RecordSeam::tickEnds(std::uint32_t value)
 {
     inTick = false;
-    if (mode != Mode::Pass) loopCheck = RecordingCodec::fold(loopCheck, value);
+    if (mode == Mode::Pass) return;
+    loopCheck = RecordingCodec::fold(loopCheck, value);
+    if (ticksRun % RecordingCodec::MarkTicks != 0) return;
+    if (mode == Mode::Record) {
+        recorder->mark(loopCheck);
+        return;
+    }
+    std::uint32_t marked = 0;
+    if (tape->version == RecordingCodec::FirstVersion || !why.empty()) return;
+    if (!tape->nextMark(marked))
+        departInLoop("it runs past the last check mark, at tick " + std::to_string(ticksRun));
+    else if (marked != loopCheck)
+        departInLoop("the score or the state of the game differs at tick " + std::to_string(ticksRun));
 }
 
 void RecordSeam::check(std::uint32_t value)
@@ -312,4 +324,9 @@ bool RecordSeam::escapeDown(bool alsoPausing)
 
 long RecordSeam::ticks() { return totalTicks; }
 const std::string& RecordSeam::problem() { return why; }
+
+int RecordSeam::musicVolume()
+{
+    return mode == Mode::Replay ? tape->start.musicVolume : MusicVolume;
+}
 bool RecordSeam::interrupted() { return byPlayer; }

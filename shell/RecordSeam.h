@@ -44,7 +44,8 @@ public:
     static Loop loop();
     // Around one tick of the wave: input read inside it is placed in that tick.
     static void tickBegins();
-    // The tick is over; check sums up the game's state after it (folded into the loop's check).
+    // The tick is over; check sums up the game's state after it (folded into the loop's check,
+    // which is marked, or checked in a replay, after every RecordingCodec::MarkTicks ticks).
     static void tickEnds(std::uint32_t check);
     // More of the game's state for the loop's check.
     static void check(std::uint32_t value);
@@ -59,6 +60,10 @@ public:
     // Escape as the wave reads it, held down also by anything else that pauses the wave as Escape
     // does (the window losing the focus): the recording keeps both as Escape.
     static bool escapeDown(bool alsoPausing);
+
+    // The music volume the game's course follows (the pause's fade runs up to it and back): the
+    // setting, or in a replay the one its game began with.
+    static int musicVolume();
 
     // Ticks of all loops since record or replay began.
     static long ticks();

@@ -6,11 +6,25 @@
 #include <cstdint>
 #include <vector>
 
+// What a game's course depends on besides its input and srand values, as it stood when the game
+// began (version 2 keeps it after the result): the music volume, which the pause's fade runs up to
+// and back from a tick a level, and the wasp's entries so far, which set its waits and which the
+// program keeps from game to game.
+struct GameStart {
+    int musicVolume = 128;
+    int waspEntries = -1;
+};
+
 class RecordingCodec {
 public:
-    // "SREC", then the version byte.
+    // "SREC", then the version byte. Version 1 lacks what the game started with (read as the
+    // defaults of a fresh program: music volume 128, no wasp entry yet) and the check marks.
     static constexpr unsigned char Magic[4] = {'S', 'R', 'E', 'C'};
-    static constexpr unsigned char Version = 1;
+    static constexpr unsigned char Version = 2;
+    static constexpr unsigned char FirstVersion = 1;
+    // A wave writes a check mark after every this many of its ticks, so that a replay leaving its
+    // recording is found within a minute of play however long the recording says the wave ran.
+    static constexpr int MarkTicks = 1 << 16;
 
     // An event is one byte. A pointer move read at the same step after the last one, with its
     // change of direction small (the steady motion of a hand), is that byte alone: the top bit set,
@@ -19,7 +33,8 @@ public:
     enum Code : unsigned char {
         OpenLoop = 0,      // argument: the loop's kind
         CloseLoop = 1,     // ticks, ticks of the last pass, 4-byte check
-        Seed = 2,          // the value given to srand
+        Seed = 2,          // argument 0: the value given to srand; argument 1 (version 2): a check
+                           // mark, the wave's 4-byte check after every MarkTicks-th tick
         PointerStep = 3,   // argument: whole ticks since the last change; one byte, the change of
                            // dx + 8 << 4 | the change of dy + 8
         PointerJump = 4,   // position step, signed dx, signed dy
@@ -27,6 +42,7 @@ public:
         Repeat = 6,        // argument: the last steady move or PointerStep again, argument + 1 times
         End = 7,           // end of the events
     };
+    static constexpr unsigned MarkArgument = 1;
     static constexpr unsigned char Steady = 0x80;
     static unsigned char event(Code code, unsigned argument) { return static_cast<unsigned char>(code << 4 | (argument & 15)); }
     static bool steady(unsigned char byte) { return (byte & Steady) != 0; }

@@ -1,6 +1,7 @@
 // ReplayRun: the state machine's game states driven by a recording through RecordSeam.
 #include "shell/ReplayRun.h"
 
+#include "creatures/Wasp.h"
 #include "player/BulletList.h"
 #include "player/KaboomList.h"
 #include "shell/GameReplay.h"
@@ -35,10 +36,15 @@ ReplayOutcome ReplayRun::play(GameObjects& game, const std::vector<unsigned char
     out.recordedScore = tape.score;
     out.recordedWave = tape.wave;
     out.recordedTicks = tape.ticks;
+    // The game begins with the wasp's entries it began with; this program's own count, which its
+    // next game goes on from, is not the replay's to change.
+    const int ownEntries = game.wasp->entries;
+    game.wasp->entries = tape.start.waspEntries;
     RecordSeam::replay(&tape, paced);
     GameState state = NewGame;
     while (gameGoesOn(state)) state = runState(state, game);
     out.followed = RecordSeam::stop();
+    game.wasp->entries = ownEntries;
     out.interrupted = RecordSeam::interrupted();
     out.problem = RecordSeam::problem();
     out.score = Score;

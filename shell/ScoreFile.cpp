@@ -160,10 +160,15 @@ std::vector<unsigned char> ScoreFile::encode(const ScoreTable& table)
     return out;
 }
 
+bool ScoreFile::looksLikeTable(const std::vector<unsigned char>& bytes)
+{
+    return bytes.size() >= sizeof Magic && std::equal(Magic, Magic + sizeof Magic, bytes.begin());
+}
+
 bool ScoreFile::decode(const std::vector<unsigned char>& bytes, ScoreTable& table, std::string& problem)
 {
     table = ScoreTable();
-    if (bytes.size() < sizeof Magic || !std::equal(Magic, Magic + sizeof Magic, bytes.begin())) {
+    if (!looksLikeTable(bytes)) {
         problem = "it is not a score table";
         return false;
     }

@@ -19,6 +19,8 @@ public:
     static constexpr int Version = 1;
 
     static std::vector<unsigned char> encode(const ScoreTable& table);
+    // True when the bytes begin as a table does (then decode's reason is the table's own).
+    static bool looksLikeTable(const std::vector<unsigned char>& bytes);
     // The table in bytes; false with the reason in `problem` when the bytes are not a table.
     static bool decode(const std::vector<unsigned char>& bytes, ScoreTable& table, std::string& problem);
 

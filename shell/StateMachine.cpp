@@ -82,17 +82,26 @@ GameState runState(GameState state, GameObjects& game)
     }
 }
 
+GameStart gameStart(const GameObjects& game)
+{
+    GameStart start;
+    start.musicVolume = MusicVolume;
+    start.waspEntries = game.wasp->entries;
+    return start;
+}
+
 namespace {
 
 // The game being recorded, and the recording of the last game that ended.
 std::unique_ptr<GameRecorder> Recorder;
 std::vector<unsigned char> LastRecording;
 
-// Every game is recorded from its new game to its end: game over, a quit, or the program's end.
-void followRecording(GameState from, GameState to)
+// Every game is recorded from its new game to its end: game over, a quit, or the program's end,
+// with what it began with beyond its input (the music volume, the wasp's entries so far).
+void followRecording(GameState from, GameState to, const GameObjects& game)
 {
     if (from == NewGame && !RecordSeam::replaying()) {
-        Recorder = std::make_unique<GameRecorder>();
+        Recorder = std::make_unique<GameRecorder>(gameStart(game));
         RecordSeam::record(Recorder.get());
     }
     if (!Recorder || (to != GameOver && to != Menu && to != Quit && !quitRequested())) return;
@@ -116,7 +125,7 @@ void runStateMachine(GameObjects& game)
     GameState state = Menu;
     while (state != Quit && !quitRequested()) {
         GameState next = runState(state, game);
-        followRecording(state, next);
+        followRecording(state, next, game);
         state = next;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "shell/GameObjects.h"
 #include "shell/Globals.h"
+#include "shell/RecordingCodec.h"
 
 #include <vector>
 
@@ -12,6 +13,8 @@ void resetGame();
 GameState runState(GameState state, GameObjects& game);
 // Sets up every object for the wave (a new wave, or the same one again after a lost life).
 void setUpWave(GameObjects& game);
+// What a game beginning now begins with besides its input, as its recording keeps it.
+GameStart gameStart(const GameObjects& game);
 // The recording of the game that has just ended, asked for at GameOver and kept with its entry
 // in the best ten (the entry keeps it as it is; empty when the game was not recorded).
 std::vector<unsigned char> finishedGameRecording();

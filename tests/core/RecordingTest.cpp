@@ -106,7 +106,7 @@ TEST(RecordingTest, DamagedOrForeignRecordingsAreRefused)
         const char* reason;
     };
     Bytes otherVersion = good;
-    otherVersion[4] = 2;
+    otherVersion[4] = 3;
     Bytes random(300);
     std::mt19937 rng(7);
     for (auto& b : random) b = static_cast<unsigned char>(rng());
@@ -115,7 +115,9 @@ TEST(RecordingTest, DamagedOrForeignRecordingsAreRefused)
     Bytes wrongTotal = good;
     wrongTotal[8] = 0xAD;  // 301 ticks in the result (score E1 21, wave 03, ticks AC 02 from byte 5)
     Bytes nested = sampleRecording();
-    nested.insert(nested.begin() + 12, 0x04);  // a loop opened inside the first one (opened at byte 11)
+    // A loop opened inside the first one (opened at byte 14, after the result, the ending, the
+    // music volume 80 01 and the wasp's entries 01).
+    nested.insert(nested.begin() + 15, 0x04);
     for (const Case& c : {Case{"empty", {}, "not a recorded game"},
                           Case{"another program's file", Bytes{'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0}, "not a recorded game"},
                           Case{"another version", reseal(otherVersion), "another version"},
@@ -128,6 +130,121 @@ TEST(RecordingTest, DamagedOrForeignRecordingsAreRefused)
         EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
         EXPECT_TRUE(replay.loops().empty()) << c.what;
     }
+}
+
+// A recording made by hand: the header of `version` (with the start of a version 2 game), the
+// events as given, the end and a right checksum.
+Bytes handMade(int version, const Bytes& events, std::uint64_t ticks = 0, std::uint64_t volume = 128,
+               std::int64_t entries = -1, unsigned char ending = 1)
+{
+    Bytes b = {'S', 'R', 'E', 'C', static_cast<unsigned char>(version)};
+    RecordingCodec::putNumber(b, 10);  // score
+    RecordingCodec::putNumber(b, 1);   // wave
+    RecordingCodec::putNumber(b, ticks);
+    b.push_back(ending);
+    if (version >= 2) {
+        RecordingCodec::putNumber(b, volume);
+        RecordingCodec::putSigned(b, entries);
+    }
+    b.insert(b.end(), events.begin(), events.end());
+    b.push_back(RecordingCodec::event(RecordingCodec::End, 0));
+    RecordingCodec::putWord(b, RecordingCodec::checksum(b.data(), b.size()));
+    return b;
+}
+
+Bytes number(std::uint64_t n)
+{
+    Bytes b;
+    RecordingCodec::putNumber(b, n);
+    return b;
+}
+
+Bytes operator+(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Bytes OpenGame = {RecordingCodec::event(RecordingCodec::OpenLoop, 0)};
+const Bytes OpenWave = {RecordingCodec::event(RecordingCodec::OpenLoop, 4)};
+Bytes closeLoop(std::uint64_t ticks)
+{
+    return Bytes{RecordingCodec::event(RecordingCodec::CloseLoop, 0)} + number(ticks) + number(0) + Bytes{0, 0, 0, 0};
+}
+
+TEST(RecordingTest, WhatTheGameBeganWithIsKeptAndAFirstVersionRecordingStillLoads)
+{
+    GameStart start;
+    start.musicVolume = 64;
+    start.waspEntries = 5;
+    GameRecorder r(start);
+    r.openLoop(0);
+    r.closeLoop(0, 0, 0);
+    GameReplay replay;
+    std::string problem;
+    ASSERT_TRUE(replay.load(r.finish(1, 1, GameRecorder::Over), problem)) << problem;
+    EXPECT_EQ(replay.version, 2);
+    EXPECT_EQ(replay.start.musicVolume, 64);
+    EXPECT_EQ(replay.start.waspEntries, 5);
+    // A first-version recording holds no start: it is read as a fresh program's with the defaults.
+    ASSERT_TRUE(replay.load(handMade(1, OpenGame + closeLoop(5), 5), problem)) << problem;
+    EXPECT_EQ(replay.version, 1);
+    EXPECT_EQ(replay.start.musicVolume, 128);
+    EXPECT_EQ(replay.start.waspEntries, -1);
+}
+
+// Every count and position is checked before it is used: hand-made recordings with numbers past
+// anything a game holds are refused with their reason, and none decodes to more than a game can.
+TEST(RecordingTest, HandMadeNumbersPastWhatAGameHoldsAreRefused)
+{
+    using Codec = RecordingCodec;
+    const Bytes jumpFar = Bytes{Codec::event(Codec::PointerJump, 0)} + number(2 * GameReplay::MostTicks) + number(2) +
+                          number(2);
+    // 4 MiB of repeated steady moves: 16 moves a byte, 67 million in all.
+    Bytes repeats = OpenWave + Bytes{Codec::Steady | 8 << 3 | 4};
+    repeats.resize(repeats.size() + (4u << 20), Codec::event(Codec::Repeat, 15));
+    Bytes mark = {Codec::event(Codec::Seed, Codec::MarkArgument), 1, 2, 3, 4};
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"positions adding up past any loop", handMade(2, OpenWave + jumpFar + jumpFar + closeLoop(10), 10),
+                  "beyond any loop"},
+             Case{"repeats past what a game holds", handMade(2, repeats + closeLoop(100), 100), "more input changes"},
+             Case{"a game longer than any", handMade(2, OpenWave + closeLoop(GameReplay::MostTicks + 1),
+                                                     GameReplay::MostTicks + 1), "result is damaged"},
+             Case{"a loop longer than any game", handMade(2, OpenWave + closeLoop(GameReplay::MostTicks + 1),
+                                                         GameReplay::MostTicks), "damaged end of a loop"},
+             Case{"loops longer than any game together",
+                  handMade(2, OpenWave + closeLoop(GameReplay::MostTicks) + OpenWave + closeLoop(5),
+                           GameReplay::MostTicks), "do not add up"},
+             Case{"an unknown ending", handMade(2, OpenGame + closeLoop(0), 0, 128, -1, 9), "result is damaged"},
+             Case{"a music volume past any setting", handMade(2, OpenGame + closeLoop(0), 0, 256), "began with"},
+             Case{"a wasp count below none", handMade(2, OpenGame + closeLoop(0), 0, 128, -2), "began with"},
+             Case{"a check mark in a first version", handMade(1, OpenWave + mark + closeLoop(1 << 17), 1 << 17),
+                  "srand"},
+             Case{"more check marks than ticks", handMade(2, OpenWave + mark + closeLoop(100), 100), "check marks"},
+             Case{"a check mark outside a wave", handMade(2, OpenGame + mark + closeLoop(1 << 17), 1 << 17), "check marks"},
+             Case{"a loop of no known kind", handMade(2, Bytes{Codec::event(Codec::OpenLoop, 12)} + closeLoop(0)),
+                  "unknown kind"},
+             Case{"a pointer move past any screen",
+                  handMade(2, OpenWave + Bytes{Codec::event(Codec::PointerJump, 0)} + number(1) + number(70000) +
+                                  number(0) + closeLoop(1), 1), "damaged pointer"},
+         }) {
+        GameReplay replay;
+        std::string problem;
+        EXPECT_FALSE(replay.load(c.bytes, problem)) << c.what;
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
+        EXPECT_TRUE(replay.loops().empty()) << c.what;
+    }
+    // The most a wave may hold with its marks still loads.
+    Bytes marks = OpenWave;
+    for (int i = 0; i < 2; ++i) marks = marks + mark;
+    GameReplay replay;
+    std::string problem;
+    EXPECT_TRUE(replay.load(handMade(2, marks + closeLoop(2 << 16), 2 << 16), problem)) << problem;
 }
 
 TEST(RecordingTest, PassesEndWhereTheGameReadAChangeBetweenTicksAndTheLastPassRunsWhole)

@@ -7,15 +7,22 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include <sys/wait.h>
+
+#include "creatures/Wasp.h"
 #include "screens/AboutScreens.h"
 #include "shell/GameReplay.h"
 #include "shell/QuitSignal.h"
 #include "shell/RecordingCodec.h"
 #include "shell/GameRecorder.h"
 #include "shell/RecordSeam.h"
+#include "shell/ScoreFile.h"
 #include "shell/TickClock.h"
 #include "tests/replay/ReplayFixture.h"
 #include "tests/soak/SoakGame.h"
@@ -27,6 +34,8 @@ using ReplayTest = ReplayFixture;
 // The short game kept as a fixture: when a rule of the game changes on purpose, it no longer
 // replays; record it again (see RecordFixture below) and say why in the commit.
 const char* const FixtureFile = REPLAY_FIXTURES "/short-game.rec";
+// A hand that plays beyond wave 9 (the wasp's first wave) before it loses its last life.
+const unsigned WaveNineSeed = 15;
 
 TEST_F(ReplayTest, ScriptedGamesReplayToTheSameScoreWaveAndTicks)
 {
@@ -87,6 +96,89 @@ TEST_F(ReplayTest, AReplayThatDepartsFromItsRecordingSaysWhereAndLeavesNoQuitBeh
     EXPECT_TRUE(replay(playGame(89, 30L * 1000)).matches);
 }
 
+// Replays a recording in a new run of this test program, where nothing of this run's games is left:
+// true when it replays to its stored score; what the new run said goes to `said`.
+bool replaysInAFreshProgram(const TempDir& dir, const std::vector<unsigned char>& recording, std::string& said)
+{
+    const std::string path = dir.path() + "/fresh.rec";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(recording.data()), std::streamsize(recording.size()));
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "SCOLO_REPLAY_FILE='" + path + "' '" + self +
+                                "' --gtest_also_run_disabled_tests "
+                                "--gtest_filter=ReplayTest.DISABLED_ReplaysTheFileItIsGiven 2>&1";
+    std::FILE* run = popen(command.c_str(), "r");
+    if (!run) return false;
+    char line[512];
+    while (std::fgets(line, sizeof line, run)) said += line;
+    int status = pclose(run);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The new run's side of replaysInAFreshProgram.
+TEST_F(ReplayTest, DISABLED_ReplaysTheFileItIsGiven)
+{
+    const char* path = std::getenv("SCOLO_REPLAY_FILE");
+    ASSERT_NE(path, nullptr);
+    ReplayOutcome out = replay(readBytes(path));
+    EXPECT_TRUE(out.matches) << out.problem;
+}
+
+// The pause's music fades over to the volume set and back a tick a level, so its end lasts as long
+// as the volume the game began with: a game recorded at any volume, with pauses left after the fade
+// has gone a long way, replays at any setting and in a new run (which reads no settings).
+TEST_F(ReplayTest, GamesAtAnyMusicVolumeWithPausesResumedSlowlyReplayAtAnySetting)
+{
+    for (int volume : {0, 64, 192, 255}) {
+        SCOPED_TRACE("recorded at music volume " + std::to_string(volume));
+        MusicVolume = volume;
+        std::vector<unsigned char> recording = playGame(300 + unsigned(volume), 60L * 1000);
+        GameReplay tape;
+        std::string problem;
+        ASSERT_TRUE(tape.load(recording, problem)) << problem;
+        int longestFadeBack = 0;
+        for (const GameReplay::Loop& loop : tape.loops())
+            if (loop.kind == RecordSeam::Resume) longestFadeBack = std::max(longestFadeBack, loop.ticks);
+        if (volume > 0) {
+            EXPECT_GT(longestFadeBack, 150);
+        }
+        for (int setting : {volume, 128, 0, 255}) {
+            MusicVolume = setting;
+            ReplayOutcome out = replay(recording);
+            EXPECT_TRUE(out.matches) << "replayed at music volume " << setting << ": " << out.problem;
+        }
+        if (volume == 64) {
+            std::string said;
+            EXPECT_TRUE(replaysInAFreshProgram(dir, recording, said)) << said;
+        }
+    }
+    MusicVolume = 128;
+}
+
+// The wasp's entries so far set its waits, and the program keeps them from game to game: a game
+// beyond wave 9 replays as often as asked, after other games that met the wasp, and in a new run;
+// the replays leave the program's own count as it was.
+TEST_F(ReplayTest, GamesBeyondWaveNineReplayTwiceInOneProgramAndInAFreshOne)
+{
+    std::vector<unsigned char> first = playGame(WaveNineSeed, 30L * 60 * 1000);
+    ASSERT_GE(WaveNumber, 9) << "the hand no longer reaches the wasp";
+    const int afterFirst = game.wasp->entries;
+    EXPECT_GE(afterFirst, 0);
+    // The same hand again meets a wasp that has come before.
+    std::vector<unsigned char> second = playGame(WaveNineSeed, 30L * 60 * 1000);
+    ASSERT_GE(WaveNumber, 9);
+    const int own = game.wasp->entries;
+    EXPECT_GT(own, afterFirst);
+    for (const std::vector<unsigned char>* recording : {&first, &second, &first, &second}) {
+        ReplayOutcome out = replay(*recording);
+        EXPECT_TRUE(out.matches) << out.problem;
+        EXPECT_GE(out.wave, 9);
+        EXPECT_EQ(game.wasp->entries, own);
+    }
+    std::string said;
+    EXPECT_TRUE(replaysInAFreshProgram(dir, second, said)) << said;
+}
+
 TEST_F(ReplayTest, TheKeptShortGameReplaysToItsStoredScore)
 {
     std::vector<unsigned char> recording = readBytes(FixtureFile);
@@ -129,6 +221,95 @@ TEST_F(ReplayTest, APacedReplayRunsTheLastPassOfALoopWholeAtTheClocksPace)
     EXPECT_EQ(ticks, 12);
     RecordSeam::stop();
     clearLeave();
+}
+
+// A wave's check is marked after every MarkTicks of its ticks: a replay whose game leaves its
+// recording early in a long wave stops at the next mark, not at the wave's recorded end.
+TEST_F(ReplayTest, AWaveThatLeavesItsRecordingStopsAtItsNextCheckMark)
+{
+    const int waveTicks = 197000;  // three marks
+    // A wave of passes of 1000 ticks whose state after tick `differAt` differs from the recorded one.
+    auto runWave = [&](int differAt) {
+        RecordSeam::beginLoop(RecordSeam::Wave);
+        int run = 0;
+        while (run < waveTicks && RecordSeam::problem().empty()) {
+            int n = RecordSeam::passTicks();
+            if (n == 0) break;
+            for (; n > 0 && RecordSeam::problem().empty(); --n, ++run) {
+                RecordSeam::tickBegins();
+                RecordSeam::tickEnds(run >= differAt ? 1u : 0u);
+            }
+        }
+        return run;
+    };
+    RecordSeam::script([] { return 1000; });
+    GameRecorder recorder;
+    RecordSeam::record(&recorder);
+    EXPECT_EQ(runWave(waveTicks), waveTicks);
+    RecordSeam::stop();
+    RecordSeam::script(nullptr);
+    GameReplay tape;
+    std::string problem;
+    ASSERT_TRUE(tape.load(recorder.finish(Score, WaveNumber, GameRecorder::Quit), problem)) << problem;
+    ASSERT_EQ(tape.loops().back().marks.size(), 3u);
+    RecordSeam::replay(&tape, false);
+    EXPECT_EQ(runWave(waveTicks), waveTicks);
+    EXPECT_TRUE(RecordSeam::stop()) << RecordSeam::problem();
+    RecordSeam::replay(&tape, false);
+    EXPECT_EQ(runWave(70000), 2 * RecordingCodec::MarkTicks);
+    EXPECT_FALSE(RecordSeam::stop());
+    EXPECT_NE(RecordSeam::problem().find("differs at tick 131072"), std::string::npos) << RecordSeam::problem();
+    clearLeave();
+}
+
+// replaygame on score tables: an entry must replay to the table's own score and wave; an entry whose
+// wave differs, one kept without its recording and a damaged table are each reported as such, with
+// their exit codes.
+TEST_F(ReplayTest, ReplaygameHoldsEachEntryToItsScoreAndWaveAndGivesATablesOwnReason)
+{
+#ifndef REPLAYGAME
+    GTEST_SKIP() << "replaygame is built in the normal build only";
+#else
+    GameReplay tape;
+    std::string problem;
+    const std::vector<unsigned char> kept = readBytes(FixtureFile);
+    ASSERT_TRUE(tape.load(kept, problem)) << problem;
+    auto tableOf = [&](int wave, bool withRecording) {
+        ScoreTable table;
+        ScoreEntry e;
+        e.name = "KEPT";
+        e.score = tape.score;
+        e.wave = wave;
+        e.date = 1700000000;
+        if (withRecording) e.recording = kept;
+        table.insert(e);
+        return ScoreFile::encode(table);
+    };
+    std::vector<unsigned char> damaged = tableOf(tape.wave, true);
+    damaged[damaged.size() / 2] ^= 0x40;
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> file;
+        int exitCode;
+        const char* says;
+    };
+    for (const Case& c : {Case{"a whole table", tableOf(tape.wave, true), 0, "OK: replays"},
+                          Case{"another wave", tableOf(tape.wave + 1, true), 1, "to the table's score"},
+                          Case{"no recording", tableOf(tape.wave, false), 1, "no recording kept"},
+                          Case{"a damaged table", damaged, 2, "NOT A WHOLE SCORE TABLE: its checksum"}}) {
+        const std::string path = dir.path() + "/scores.bin";
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.file.data()), std::streamsize(c.file.size()));
+        std::FILE* run = popen((std::string("'") + REPLAYGAME + "' '" + path + "' 2>&1").c_str(), "r");
+        ASSERT_NE(run, nullptr);
+        std::string said;
+        char line[512];
+        while (std::fgets(line, sizeof line, run)) said += line;
+        int status = pclose(run);
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.what << ": " << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.what << ": " << said;
+    }
+#endif
 }
 
 // Records the short game kept in tests/replay/fixtures again, after a rule of the game has changed

@@ -26,7 +26,7 @@ std::vector<unsigned char> SoakGame::play(long quitAfter)
 {
     quitAfter_ = quitAfter;
     quitting_ = false;
-    GameRecorder recorder;
+    GameRecorder recorder(gameStart(game_));
     GameState state = runState(NewGame, game_);
     game_.field->testSeed.reset();
     RecordSeam::record(&recorder);
@@ -101,6 +101,9 @@ void SoakGame::waveInput(int n)
     if (RecordSeam::ticks() > quitAfter_) quitting_ = true;
     key[KEY_ESC] = pause ? 1 : 0;
     key[KEY_SPACE] = 0;
+    // The hand reaching for Escape lets go of fire: the pause waits for its next press while the
+    // music fades over, and fades back after it.
+    if (pause) mouse_b = 0;
 }
 
 // Escape is let go after a few passes; then fire resumes, or (when quitting) a fresh Escape quits.

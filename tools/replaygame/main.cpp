@@ -4,19 +4,22 @@
 //
 // Usage: replaygame FILE...
 //   FILE  a recorded game, or a score table (scores.bin): each entry's recording is replayed
-//         and must end with the entry's score
+//         and must end with the entry's score and wave (an entry kept without its recording
+//         cannot be, and counts as one that does not replay)
 // Exit code: 0 when every recording replays to its stored result, 1 when one does not, 2 when a
-// file cannot be read or is not a recording.
+// file cannot be read or is neither a recording nor a whole score table (with the reason).
 //        replaygame --put TABLE NAME RECORDING
 // puts a recorded game into a score table (created when missing) under NAME, with its score and
 // wave, so that the game's attract mode can show it.
 #include <allegro.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -32,12 +35,30 @@
 
 namespace {
 
-bool readFile(const std::string& path, std::vector<unsigned char>& bytes)
+// Reads a whole file no larger than a score table can be (a recording is smaller still).
+bool readFile(const std::string& path, std::vector<unsigned char>& bytes, std::string& problem)
 {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        problem = "cannot read it";
+        return false;
+    }
+    if (size > ScoreFile::maxFileSize()) {
+        problem = "it is larger than any recording or score table";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        problem = "cannot open it";
+        return false;
+    }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    if (in.bad() || bytes.size() > ScoreFile::maxFileSize()) {
+        problem = "cannot read it whole";
+        return false;
+    }
+    return true;
 }
 
 // Allegro without a display, and the game's pictures and fonts.
@@ -64,12 +85,12 @@ double cpuSeconds()
 
 // Replays one file; 0 when it matched, 1 when it did not, 2 when it is no recording.
 int replayOne(GameObjects& game, const std::string& path, const std::vector<unsigned char>& bytes,
-              int* endScore = nullptr)
+              ReplayOutcome* outcome = nullptr)
 {
     double begun = cpuSeconds();
     ReplayOutcome out = ReplayRun::play(game, bytes, false);
     double cpu = cpuSeconds() - begun;
-    if (endScore) *endScore = out.score;
+    if (outcome) *outcome = out;
     if (!out.loaded) {
         std::printf("%s: NOT A RECORDING: %s\n", path.c_str(), out.problem.c_str());
         return 2;
@@ -94,13 +115,15 @@ int replayTable(GameObjects& game, const std::string& path, const ScoreTable& ta
     for (const ScoreEntry& e : table.entries()) {
         std::string name = path + " [" + (e.name.empty() ? "-" : e.name) + "]";
         if (e.recording.empty()) {
-            std::printf("%s: no recording kept\n", name.c_str());
+            std::printf("%s: DOES NOT REPLAY: no recording kept with the entry\n", name.c_str());
+            worst = std::max(worst, 1);
             continue;
         }
-        int score = 0;
-        int r = replayOne(game, name, e.recording, &score);
-        if (r == 0 && score != e.score) {
-            std::printf("%s: DOES NOT REPLAY to the table's score %d (it ends with %d)\n", name.c_str(), e.score, score);
+        ReplayOutcome out;
+        int r = replayOne(game, name, e.recording, &out);
+        if (r == 0 && (out.score != e.score || out.wave != e.wave)) {
+            std::printf("%s: DOES NOT REPLAY to the table's score %d and wave %d (it ends with score %d, wave %d)\n",
+                        name.c_str(), e.score, e.wave, out.score, out.wave);
             r = 1;
         }
         if (r > worst) worst = r;
@@ -113,8 +136,8 @@ int putIntoTable(const char* tablePath, const char* name, const char* recordingP
     std::vector<unsigned char> bytes;
     GameReplay replay;
     std::string problem;
-    if (!readFile(recordingPath, bytes) || !replay.load(bytes, problem)) {
-        std::fprintf(stderr, "replaygame: %s is not a recorded game %s\n", recordingPath, problem.c_str());
+    if (!readFile(recordingPath, bytes, problem) || !replay.load(bytes, problem)) {
+        std::fprintf(stderr, "replaygame: %s is not a recorded game: %s\n", recordingPath, problem.c_str());
         return 2;
     }
     ScoreFile::Loaded loaded = ScoreFile::load(tablePath);
@@ -144,8 +167,9 @@ int main(int argc, char** argv)
     std::vector<std::vector<unsigned char>> files;
     for (int i = 1; i < argc; ++i) {
         files.emplace_back();
-        if (!readFile(argv[i], files.back())) {
-            std::fprintf(stderr, "replaygame: cannot read %s\n", argv[i]);
+        std::string problem;
+        if (!readFile(argv[i], files.back(), problem)) {
+            std::fprintf(stderr, "replaygame: %s: %s\n", argv[i], problem.c_str());
             return 2;
         }
     }
@@ -155,8 +179,16 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         ScoreTable table;
         std::string problem;
-        bool isTable = ScoreFile::decode(files[i - 1], table, problem);
-        int r = isTable ? replayTable(game, argv[i], table) : replayOne(game, argv[i], files[i - 1]);
+        const std::vector<unsigned char>& bytes = files[i - 1];
+        int r = 0;
+        if (ScoreFile::decode(bytes, table, problem)) {
+            r = replayTable(game, argv[i], table);
+        } else if (ScoreFile::looksLikeTable(bytes)) {
+            std::printf("%s: NOT A WHOLE SCORE TABLE: %s\n", argv[i], problem.c_str());
+            r = 2;
+        } else {
+            r = replayOne(game, argv[i], bytes);
+        }
         if (r > worst) worst = r;
     }
     game.destroy();
