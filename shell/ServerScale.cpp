@@ -8,6 +8,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +29,20 @@ struct Server {
     XShmSegmentInfo shm{};
     bool shared = false;
     bool pending = false;  // a shared upload the server may still be reading
+    unsigned long upload = 0;  // its request's serial: the server's completion event names it
 } x;
+
+// Set by the library's redraw of an uncovered part of the window (it paints its own black screen
+// there): the whole picture is drawn again.
+std::atomic<bool> exposed{true};
+void (*libraryRedraw)(int, int, int, int) = nullptr;
+
+void onExpose(int ex, int ey, int ew, int eh)
+{
+    if (libraryRedraw) libraryRedraw(ex, ey, ew, eh);
+    exposed = true;
+}
+
 
 bool onX11()
 {
@@ -117,6 +131,8 @@ bool makePictures(Display* d, int factor)
 
 void freeAll(Display* d)
 {
+    if (libraryRedraw) _xwin_window_redrawer = libraryRedraw;
+    libraryRedraw = nullptr;
     if (x.target != None) XRenderFreePicture(d, x.target);
     if (x.source != None) XRenderFreePicture(d, x.source);
     if (x.gc) XFreeGC(d, x.gc);
@@ -139,16 +155,44 @@ bool startLocked(Display* d, const DisplayScale& scale)
     if (!makePictures(d, scale.factor())) return false;
     x.scale = scale;
     x.on = true;
+    exposed = true;
+    libraryRedraw = _xwin_window_redrawer;
+    _xwin_window_redrawer = onExpose;
     return true;
 }
 
-// Writes the picture into the image: every pixel, or those not of the mask colour.
-void fill(BITMAP* picture, bool masked)
+// The last frame must be read by the server before the shared memory is written again. Its
+// completion event (read here or by the library's input thread, which ignores it) says so without
+// a round trip; only a server still behind is waited for.
+void waitForUpload(Display* d)
+{
+    XEventsQueued(d, QueuedAfterReading);
+    if (static_cast<long>(LastKnownRequestProcessed(d) - x.upload) < 0) XSync(d, False);
+}
+
+// Rows of the frame in bands: only the bands that changed since the last frame go up and are
+// drawn again, so a still menu costs next to nothing and a wave only what moved.
+constexpr int BandRows = 20;
+constexpr int Bands = H / BandRows;
+uint32_t* imageRow(int row)
+{
+    return reinterpret_cast<uint32_t*>(x.image->data + static_cast<size_t>(row) * x.image->bytes_per_line);
+}
+
+bool bandDiffers(BITMAP* picture, int band)
+{
+    for (int row = band * BandRows; row < (band + 1) * BandRows; ++row)
+        if (std::memcmp(imageRow(row), picture->line[row], W * 4) != 0) return true;
+    return false;
+}
+
+// Writes a band of the picture into the image: every pixel, or those not of the mask colour.
+void fillBand(BITMAP* picture, int band, bool masked)
 {
     const uint32_t mask = static_cast<uint32_t>(bitmap_mask_color(picture));
-    for (int row = 0; row < H; ++row) {
+    for (int row = band * BandRows; row < (band + 1) * BandRows; ++row) {
         const uint32_t* from = reinterpret_cast<const uint32_t*>(picture->line[row]);
-        uint32_t* to = reinterpret_cast<uint32_t*>(x.image->data + static_cast<size_t>(row) * x.image->bytes_per_line);
+        uint32_t* to = imageRow(row);
         if (!masked) {
             std::memcpy(to, from, W * 4);
             continue;
@@ -156,6 +200,18 @@ void fill(BITMAP* picture, bool masked)
         for (int col = 0; col < W; ++col)
             if (from[col] != mask) to[col] = from[col];
     }
+}
+
+// Uploads rows [first, end) and draws them scaled at their place in the window.
+void present(Display* d, int first, int end)
+{
+    const int k = x.scale.factor();
+    const unsigned int h = static_cast<unsigned int>(end - first);
+    if (x.shared) XShmPutImage(d, x.pixmap, x.gc, x.image, 0, first, 0, first, W, h, True);
+    else XPutImage(d, x.pixmap, x.gc, x.image, 0, first, 0, first, W, h);
+    // Source places are given before the transform, in window pixels: row `first` is at first * k.
+    XRenderComposite(d, PictOpSrc, x.source, None, x.target, 0, first * k, 0, 0, x.scale.left(),
+                     x.scale.top() + first * k, x.scale.shownW(), h * k);
 }
 
 } // namespace
@@ -182,12 +238,28 @@ bool ServerScale::show(BITMAP* picture, bool masked)
     if (!x.on || !picture || bitmap_color_depth(picture) != 32 || picture->w != W || picture->h != H) return false;
     Display* d = _xwin.display;
     XLOCK();
-    if (x.pending) XSync(d, False);  // the server has read the last frame before it is overwritten
-    fill(picture, masked);
-    if (x.shared) XShmPutImage(d, x.pixmap, x.gc, x.image, 0, 0, 0, 0, W, H, False);
-    else XPutImage(d, x.pixmap, x.gc, x.image, 0, 0, 0, 0, W, H);
-    XRenderComposite(d, PictOpSrc, x.source, None, x.target, 0, 0, 0, 0, x.scale.left(), x.scale.top(),
-                     x.scale.shownW(), x.scale.shownH());
+    bool dirty[Bands];
+    bool any = false;
+    const bool all = exposed.exchange(false) || masked;
+    for (int band = 0; band < Bands; ++band) any |= dirty[band] = all || bandDiffers(picture, band);
+    if (!any) {
+        XUNLOCK();
+        return true;
+    }
+    if (x.pending) waitForUpload(d);
+    for (int band = 0; band < Bands; ++band)
+        if (dirty[band]) fillBand(picture, band, masked);
+    for (int band = 0; band < Bands;) {
+        if (!dirty[band]) {
+            ++band;
+            continue;
+        }
+        int end = band;
+        while (end < Bands && dirty[end]) ++end;
+        x.upload = NextRequest(d);
+        present(d, band * BandRows, end * BandRows);
+        band = end;
+    }
     XFlush(d);
     x.pending = x.shared;
     XUNLOCK();

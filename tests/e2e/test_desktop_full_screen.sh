@@ -83,6 +83,13 @@ glide_root() {
     done
     [ ${#steps[@]} -eq 0 ] || xdotool "${steps[@]}"
 }
+# Moves the pointer as a hand does to game pixel (x, y) of the window's picture at WK.
+glide_window() {
+    local ax ay
+    ax=$(xwininfo -id "$WID" | awk '/Absolute upper-left X:/ { print $4 }')
+    ay=$(xwininfo -id "$WID" | awk '/Absolute upper-left Y:/ { print $4 }')
+    glide_root $(( ax + $1 * WK )) $(( ay + $2 * WK ))
+}
 # A brisk hand: $1 steps of ($2, $3) px, 8 ms apart, in one xdotool run.
 brisk() {
     local -a steps=()
@@ -114,17 +121,21 @@ click
 sleep 1.6
 press space
 sleep 5.5
-hand_move -$(( 200 * K )) 0          # far past the picture's left edge
+brisk 20 0 $(( 5 * K ))              # down to the bottom of the zone, then far past the left edge
 sleep 0.2
-[ "$(pointer_x)" -ge "$L" ] || fail "in full screen the pointer left the picture during a wave: x $(pointer_x) < $L"
+brisk 80 -$(( 5 * K )) 0
+sleep 0.2
+pushed=$(pointer_x)
+[ "$pushed" -ge "$L" ] || fail "in full screen the pointer left the picture during a wave: x $pushed < $L"
 edge=$(shooter_x "$(full_shot "fs-$TAG-left-edge")")
+[ "$edge" != none ] && [ "$edge" -lt 60 ] || fail "the shooter did not reach the picture's left edge: x $edge (pointer at $pushed)"
 hand_move $(( 40 * K )) 0
 sleep 0.3
 back_shot=$(full_shot "fs-$TAG-back")
 back=$(shooter_x "$back_shot")
 [ "$edge" != none ] && [ "$back" != none ] || fail "no shooter on the screen ($edge, $back)"
 [ $(( back - edge )) -ge 32 ] || fail "after the push past the left edge the shooter moved $(( back - edge )) game px for a hand motion of 40 game px"
-echo "full screen $TAG: pointer held at x $(pointer_x) >= $L; shooter from the edge $edge -> $back"
+echo "full screen $TAG: pointer held at x $pushed >= $L after the push; shooter from the edge $edge -> $back"
 
 # Alt+Tab to another window: the wave pauses and the pointer is free.
 xmessage -geometry +20+20 "another window" &
@@ -167,14 +178,13 @@ sleep 0.5
 # --- a brisk hand in the window during a wave; the pointer free in the pause --------------------
 WK=$(( ${WINDOW_SIZE%x*} / 640 ))
 xdotool windowactivate --sync "$WID" 2>/dev/null || true
-glide_to $(( 280 * WK )) $(( 232 * WK ))
+glide_window 280 232
 sleep 0.3
 click
 sleep 1.6
 press space
 sleep 5.5
-eval "$(xdotool getwindowgeometry --shell "$WID" | grep -E '^(X|Y)=')"
-WX=$X WY=$Y
+WX=$(xwininfo -id "$WID" | awk '/Absolute upper-left X:/ { print $4 }')
 before=$(shot "fs-$TAG-window-before-sweep")
 convert "$before" -sample "$(( 100 / WK ))%" "$WORK/before-game.png"
 lowest=$(( WX + 10000 ))
@@ -197,11 +207,11 @@ press Escape
 sleep 1.5
 
 # --- the click after switching to Windowed counts -------------------------------------------------
-glide_to $(( 290 * WK )) $(( 292 * WK ))
+glide_window 290 292
 sleep 0.2
 click
 sleep 0.8
-glide_to $(( 320 * WK )) $(( 365 * WK ))
+glide_window 320 365
 sleep 0.2
 click
 await_size 6 "${DW}x${DH}" || fail "Full Screen on the settings screen gave $SEEN_SIZE"
@@ -212,7 +222,7 @@ click
 await_size 6 "$WINDOW_SIZE" || fail "Windowed on the settings screen gave $SEEN_SIZE"
 sleep 1.5
 xdotool windowactivate --sync "$WID" 2>/dev/null || true
-glide_to $(( 580 * WK )) $(( 459 * WK ))
+glide_window 580 459
 sleep 0.3
 click
 sleep 1.5
