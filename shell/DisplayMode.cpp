@@ -3,7 +3,14 @@
 
 #include <cstring>
 
+#include "shell/Assets.h"
+#include "shell/ButtonSettle.h"
+#include "shell/DesktopFullScreen.h"
 #include "shell/FocusLoss.h"
+#include "shell/Globals.h"
+#include "shell/PointerHold.h"
+#include "shell/ServerScale.h"
+#include "shell/SettingsFile.h"
 #include "shell/WindowIdentity.h"
 
 namespace {
@@ -15,6 +22,8 @@ BITMAP* scaled = nullptr;
 int desktopW = 0;
 int desktopH = 0;
 bool desktopRead = false;
+// Full screen in our managed window, through the window manager.
+bool desktopFull = false;
 
 void readDesktop()
 {
@@ -67,7 +76,7 @@ void scaleSlowly(BITMAP* src, BITMAP* dst, int x, int y, int factor, bool masked
 
 } // namespace
 
-std::vector<DisplayMode::Choice> DisplayMode::choices(bool windowed, int desktopW, int desktopH)
+std::vector<DisplayMode::Choice> DisplayMode::choices(bool windowed, int desktopW, int desktopH, bool managed)
 {
     const int w = DisplayScale::GameW;
     const int h = DisplayScale::GameH;
@@ -79,6 +88,7 @@ std::vector<DisplayMode::Choice> DisplayMode::choices(bool windowed, int desktop
         return out;
     }
     int k = DisplayScale::fullScreenFactor(desktopW, desktopH);
+    if (managed && k >= 1) out.push_back({GFX_AUTODETECT_WINDOWED, desktopW, desktopH, k, true});
     if (k >= 1 && (desktopW != w || desktopH != h)) out.push_back({GFX_AUTODETECT_FULLSCREEN, desktopW, desktopH, k});
     out.push_back({GFX_AUTODETECT_FULLSCREEN, w, h, 1});
     return out;
@@ -88,19 +98,28 @@ bool DisplayMode::open(bool windowed, ModeSetter setter)
 {
     readDesktop();
     release();
+    // Out of the window manager's full screen before the window takes its new size.
+    if (desktopFull && windowed) DesktopFullScreen::ask(false);
+    bool managed = !windowed && DesktopFullScreen::offered();
     WindowIdentity::name();
-    for (const Choice& c : choices(windowed, desktopW, desktopH)) {
+    for (const Choice& c : choices(windowed, desktopW, desktopH, managed)) {
         if (setter(c.card, c.w, c.h, 0, 0) != 0) continue;
         current = DisplayScale(c.factor, c.w, c.h);
+        desktopFull = c.desktopFullScreen;
         if (screen) {
             WindowIdentity::apply();
             show_mouse(nullptr);
             clear_to_color(screen, makecol(0, 0, 0));
+            if (desktopFull) DesktopFullScreen::ask(true);
+            else DesktopFullScreen::expect(false);
+            ServerScale::start(current);
+            ButtonSettle::afterNewMode();
         }
         holdMouse();
         FocusLoss::watch();
         return true;
     }
+    desktopFull = false;
     current = DisplayScale();
     return false;
 }
@@ -121,8 +140,26 @@ void DisplayMode::holdMouse()
     set_mouse_range(current.left(), current.top(), current.right(), current.bottom());
 }
 
+// The window manager put the window in or out of full screen on its own (its menu, a key): the
+// game shows its own full screen or window and keeps the choice, as the settings screen does.
+void DisplayMode::followDesktop()
+{
+    bool full = false;
+    if (!DesktopFullScreen::desktopChanged(full)) return;
+    bool windowed = !full;
+    if (!open(windowed, set_gfx_mode)) {
+        windowed = !windowed;
+        if (!open(windowed, set_gfx_mode)) Assets::noDisplay();
+    }
+    Windowed = windowed;
+    writeSettings();
+}
+
 void DisplayMode::show(BITMAP* picture, bool masked)
 {
+    followDesktop();
+    ButtonSettle::check();
+    if (ServerScale::show(picture, masked)) return;
     const DisplayScale& s = current;
     if (s.factor() == 1) {
         if (masked) draw_sprite(screen, picture, s.left(), s.top());
@@ -153,6 +190,8 @@ void DisplayMode::scaleInto(BITMAP* src, BITMAP* dst, int x, int y, int factor, 
 
 void DisplayMode::release()
 {
+    ServerScale::stop();
+    PointerHold::forget();
     if (scaled) destroy_bitmap(scaled);
     scaled = nullptr;
 }

@@ -1,6 +1,7 @@
 // DisplayMode: opens the window or the full screen at the largest whole scale the desktop allows,
-// shows the game's 640 x 480 frames on it scaled (sharp square blocks, black around), and holds the
-// mouse to the picture.
+// shows the game's 640 x 480 frames on it scaled (sharp square blocks, black around; by the X
+// server where it can), holds the mouse to the picture, and takes the window manager's own
+// full-screen request as the player's choice.
 #pragma once
 
 #include <allegro.h>
@@ -18,11 +19,14 @@ public:
         int card;
         int w, h;
         int factor;
+        bool desktopFullScreen = false;  // a window the window manager is asked to make full screen
     };
     // The modes to try, best first: the scaled window (when the desktop has room for more than
     // 1x) then the 640 x 480 window; or full screen at the display's own size then the 640 x 480
-    // full screen. A size of 0 or less is unknown.
-    static std::vector<Choice> choices(bool windowed, int desktopW, int desktopH);
+    // full screen. With `managed` (a window manager offers full screen) full screen is first a
+    // window of the display's size that the window manager makes full screen. A size of 0 or less
+    // is unknown.
+    static std::vector<Choice> choices(bool windowed, int desktopW, int desktopH, bool managed = false);
 
     // Sets the first of choices() the setter grants and takes up its scale: the window's name,
     // class and icon, the mouse held to the picture, the library's pointer hidden. False (with no
@@ -41,6 +45,8 @@ public:
     // Copies src into dst at (x, y), each pixel a factor x factor block (rows repeated with memcpy);
     // masked leaves dst alone where src holds its mask colour. Both of the same colour depth.
     static void scaleInto(BITMAP* src, BITMAP* dst, int x, int y, int factor, bool masked);
-    // Frees the scaled copy of the screen.
+    // Frees the scaled copy of the screen, the server's copy and the pointer's hold.
     static void release();
+    // Takes up the window manager's own full-screen change, if there was one (from show()).
+    static void followDesktop();
 };

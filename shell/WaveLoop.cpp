@@ -14,6 +14,7 @@
 #include "player/Player.h"
 #include "screens/PauseScreen.h"
 #include "shell/FocusLoss.h"
+#include "shell/PointerHold.h"
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/QuitSignal.h"
@@ -321,6 +322,7 @@ GameState runWave(GameObjects& game)
     while (loop.result == Playing && !quitRequested()) {
         // The window losing the focus pauses the wave as Escape does: the player is elsewhere.
         if (RecordSeam::escapeDown(FocusLoss::take())) {
+            PointerHold::release();  // the pointer is free in the pause
             if (runPauseScreen(*game.text, *game.player) == Menu) {
                 loop.result = Menu;
                 break;
@@ -329,6 +331,7 @@ GameState runWave(GameObjects& game)
             RecordSeam::beginLoop(RecordSeam::Wave);  // the wave goes on as a loop of its own
         }
         if (FMUSIC_IsFinished(MainMusic)) FMUSIC_PlaySong(MainMusic);
+        PointerHold::hold();  // the picture's edge is the shooter's edge while the wave is played
         sleepUntilPollOrFrame();
         for (int n = takeTicks(); n > 0; --n) loop.tick();
         if (!frameDue() && loop.result == Playing) continue;
@@ -336,6 +339,7 @@ GameState runWave(GameObjects& game)
         presentFrame();
     }
     if (loop.result == Playing) loop.result = Menu;  // a quit signal leaves as a quit to the menu does
+    PointerHold::release();
     loop.end();
     return loop.result;
 }

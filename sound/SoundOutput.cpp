@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "sound/AlsaQuiet.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -20,6 +22,7 @@ bool SoundOutput::open(int rate, RenderFn render, void* user, bool useSdl)
     user_ = user;
     frames_ = 0;
     if (useSdl) {
+        AlsaQuiet::install();  // SDL's ALSA back end would print its raw errors on the terminal
         if (openSdl(nullptr)) return true;
         std::string why = SDL_GetError();
         if (openSdl("dummy")) {

@@ -41,6 +41,7 @@ struct ChoiceCase {
     bool windowed;
     int w, h;
     std::vector<DisplayMode::Choice> tried;
+    bool managed = false;  // a window manager offers full screen
 };
 
 TEST(DisplayMode, TriesTheScaledModeThenTheOneOf640x480)
@@ -57,15 +58,22 @@ TEST(DisplayMode, TriesTheScaledModeThenTheOneOf640x480)
         {false, 640, 480, {{full, 640, 480, 1}}},
         {false, 0, 0, {{full, 640, 480, 1}}},
         {false, 600, 400, {{full, 640, 480, 1}}},
+        // A window manager that offers full screen gets a window of the display's size first.
+        {false, 1920, 1080, {{win, 1920, 1080, 2, true}, {full, 1920, 1080, 2}, {full, 640, 480, 1}}, true},
+        {false, 3840, 2160, {{win, 3840, 2160, 4, true}, {full, 3840, 2160, 4}, {full, 640, 480, 1}}, true},
+        {false, 640, 480, {{win, 640, 480, 1, true}, {full, 640, 480, 1}}, true},
+        {false, 0, 0, {{full, 640, 480, 1}}, true},
+        {true, 1920, 1080, {{win, 1280, 960, 2}, {win, 640, 480, 1}}, true},
     };
     for (const ChoiceCase& c : cases) {
-        std::vector<DisplayMode::Choice> got = DisplayMode::choices(c.windowed, c.w, c.h);
+        std::vector<DisplayMode::Choice> got = DisplayMode::choices(c.windowed, c.w, c.h, c.managed);
         ASSERT_EQ(got.size(), c.tried.size()) << c.w << "x" << c.h;
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].card, c.tried[i].card) << c.w << "x" << c.h << " try " << i;
             EXPECT_EQ(got[i].w, c.tried[i].w) << c.w << "x" << c.h << " try " << i;
             EXPECT_EQ(got[i].h, c.tried[i].h) << c.w << "x" << c.h << " try " << i;
             EXPECT_EQ(got[i].factor, c.tried[i].factor) << c.w << "x" << c.h << " try " << i;
+            EXPECT_EQ(got[i].desktopFullScreen, c.tried[i].desktopFullScreen) << c.w << "x" << c.h << " try " << i;
         }
     }
 }

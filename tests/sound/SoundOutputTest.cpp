@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,4 +95,33 @@ TEST(SoundOutput, DriverNamedByTheEnvironmentIsUsed)
     int16_t first;
     std::memcpy(&first, mix.data() + at, 2);
     EXPECT_EQ(1000, first) << "the file holds what was rendered";
+}
+
+// With ALSA and no sound card, the library's own error lines stay off the terminal; the game's one
+// line says it plays silently.
+TEST(SoundOutput, NoDeviceSaysSoInOneLineWithoutAlsaLines)
+{
+    EnvVar driver("SDL_AUDIODRIVER", "alsa");
+    TempDir dir;
+    std::string file = dir.path() + "/stderr.txt";
+    std::fflush(stderr);
+    int saved = dup(2);
+    int to = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(to, 0);
+    dup2(to, 2);
+    close(to);
+    Source source;
+    SoundOutput output;
+    bool opened = output.open(44100, fill, &source);
+    std::string name = output.name();
+    output.close();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    ASSERT_TRUE(opened);
+    std::string said = dir.readFile("stderr.txt");
+    EXPECT_EQ(std::string::npos, said.find("ALSA lib")) << said;
+    if (name == "sdl:dummy") {
+        EXPECT_NE(std::string::npos, said.find("playing silently")) << said;
+    }
 }
