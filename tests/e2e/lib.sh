@@ -209,6 +209,23 @@ shot_passes() {
     "$@" "$SHOT"
 }
 
+# The menu, waited for (up to $2 seconds) until it has faded in and stands still: two screenshots
+# 0.3 s apart are the same. SHOT (named $1) is then a menu to compare later screens with.
+await_menu() {
+    local name=$1 secs=${2:-20}
+    await_shot "$secs" "$name" menu_showing || fail "no menu: $SEEN"
+    await 5 menu_still "$name" || fail "the menu does not stand still: $SEEN"
+}
+menu_still() {
+    local before
+    before=$SHOT
+    cp "$before" "$WORK/still-before.png"
+    sleep 0.3
+    SHOT=$(shot "$1") || { SEEN="no screenshot"; return 1; }
+    SEEN="the menu changed within 0.3 s"
+    ! region_differs "$WORK/still-before.png" "$SHOT" 0 0 640 480
+}
+
 # Checks of what a screenshot (the game's 640 x 480 picture) shows; each sets SEEN.
 # The menu: the title picture at the top, the four cyan items, black below them on the left.
 menu_showing() {
@@ -219,6 +236,14 @@ menu_showing() {
     SEEN="title mean $top, background mean $bg, item blues$items"
     [ "$top" -gt 10 ] && [ "$bg" -lt 5 ] || return 1
     for blue in $items; do [ "$blue" -gt 5 ] || return 1; done
+}
+# The opening caption: light text near (250, 240) on black.
+caption_showing() {
+    local text black
+    text=$(region_max "$1" 240 190 230 60)
+    black=$(region_mean "$1" 0 0 640 200)
+    SEEN="caption brightest $text, mean above it $black"
+    [ "$text" -gt 60 ] && [ "$black" -lt 3 ]
 }
 # The settings screen: its "Settings" title and the "Play Area" heading.
 settings_showing() {
@@ -245,6 +270,8 @@ field_showing() {
     SEEN="field green $g red $r, status line $line, shooter at $at"
     [ "$g" -gt "$r" ] && [ "$line" -gt 120 ] && [ "$at" != none ]
 }
+# The shooter is on the screen.
+shooter_seen() { SEEN="shooter at $(shooter_x "$1")"; [ "$(shooter_x "$1")" != none ]; }
 # The pause screen over a wave whose unpaused screenshot is $1: dimmed, with its "Paused" title.
 paused_showing() {
     local before after title

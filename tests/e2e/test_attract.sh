@@ -14,9 +14,20 @@ FIXTURE="$(cd "$(dirname "$0")/../replay/fixtures" && pwd)/short-game.rec"
 changed_from() { SEEN="the screen as on $1"; region_differs "$1" "$2" 0 0 640 480; }
 
 start_game
-await_shot 15 attract-menu menu_showing || fail "no menu: $SEEN"
+# The menu's idle time counts from its start, after the opening caption: it began after the last
+# screenshot that still showed the caption was begun (or after the window appeared, when none did).
+since=$(date +%s.%N)
+seen=""
+for _ in $(seq 150); do
+    t=$(date +%s.%N)
+    if caption_showing "$(shot attract-caption)"; then since=$t; seen=yes; elif [ -n "$seen" ]; then break; fi
+    sleep 0.1
+done
+await_menu attract-menu
 menu=$SHOT
-sleep 20
+left=$(awk -v a="$since" -v b="$(date +%s.%N)" 'BEGIN { d = a + 20 - b; print (d > 0 ? d : 0) }')
+echo "the menu was seen $(awk -v l="$left" 'BEGIN { print 20 - l }') s after its earliest start"
+sleep "$left"
 still=$(shot attract-menu-still)
 region_differs "$menu" "$still" 0 0 640 480 && fail "the menu changed before 30 idle seconds"
 sleep 8
@@ -41,6 +52,7 @@ region_differs "$replay" "$replay2" 0 0 640 440 || fail "the replay does not mov
 
 press a
 await_shot 3 attract-back-to-menu menu_showing || fail "a key did not return to the menu (title, items, black ground): $SEEN"
+await_menu attract-back-to-menu
 back=$SHOT
 kill -0 "$GAME_PID" || fail "the game ended on the key"
 

@@ -140,8 +140,8 @@ leg() {  # moves by dx, dy screen pixels
     local name=$1 dy=$3
     dx=$2
     want=$(( ${dx#-} / 2 ))
-    before=$(shooter_x "$(game_shot "desktop-follow-$name-from")")
-    [ "$before" != none ] || fail "$name: no shooter on the screen"
+    await_game_shot 5 "desktop-follow-$name-from" shooter_seen || fail "$name: no shooter on the screen"
+    before=$(shooter_x "$SHOT")
     hand_move "$dx" "$dy"
     sleep 0.3
     await_game_shot 3 "desktop-follow-$name-to" moved_enough \

@@ -26,8 +26,8 @@ moved_enough() {
 leg() {
     local name=$1 dy=$3
     dx=$2
-    before=$(shooter_x "$(shot "follow-$name-from")")
-    [ "$before" != none ] || fail "$name: no shooter on the screen"
+    await_shot 5 "follow-$name-from" shooter_seen || fail "$name: no shooter on the screen"
+    before=$(shooter_x "$SHOT")
     hand_move "$dx" "$dy"
     sleep 0.3
     await_shot 3 "follow-$name-to" moved_enough \

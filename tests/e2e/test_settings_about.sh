@@ -15,16 +15,17 @@ hold_click() { xdotool mousedown 1; sleep 0.12; xdotool mouseup 1; }
 # Clicks (x, y) as a hand does and moves the pointer out of the way.
 click_away() { glide_to "$1" "$2"; sleep 0.2; hold_click; sleep 0.4; glide_to 400 30; }
 # Checks (each sets SEEN): ticks at the rows given as y values ("-y": no tick there).
+# The screenshot comes last, as await_shot gives it.
 ticks_are() {
-    local shot=$1 y
-    shift
+    local shot=${*: -1} y
+    local -a rows=("${@:1:$#-1}")
     SEEN="tick greens:"
-    for y in "$@"; do SEEN="$SEEN ${y#-}=$(tick_at "$shot" "${y#-}")"; done
-    for y in "$@"; do
+    for y in "${rows[@]}"; do SEEN="$SEEN ${y#-}=$(tick_at "$shot" "${y#-}")"; done
+    for y in "${rows[@]}"; do
         if [ "${y#-}" = "$y" ]; then has_tick "$shot" "$y" || return 1; else no_tick "$shot" "${y#-}" || return 1; fi
     done
 }
-settings_ticks() { local s=${*: -1}; settings_showing "$s" && ticks_are "$s" "${@:1:$#-1}"; }
+settings_ticks() { settings_showing "${*: -1}" && ticks_are "$@"; }
 file_bytes_are() { SEEN=$(od -An -tu1 "$WORK/settings.bin" 2>&1 | tr -s ' '); [ "$SEEN" = " $1" ]; }
 peak_over() { SEEN="peak $(audio_peak_since "$1")"; [ "$(audio_peak_since "$1")" -gt "$2" ]; }
 differs_from() { SEEN="as $1 in $2 $3 $4 $5"; region_differs "$1" "$6" "$2" "$3" "$4" "$5"; }

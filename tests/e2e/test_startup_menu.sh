@@ -4,22 +4,15 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-# The opening caption: light text near (250, 240) on black.
-caption_showing() {
-    local text black
-    text=$(region_max "$1" 240 190 230 60)
-    black=$(region_mean "$1" 0 0 640 200)
-    SEEN="caption brightest $text, mean above it $black"
-    [ "$text" -gt 60 ] && [ "$black" -lt 3 ]
-}
 # PLAY magnified: the screenshot differs from the menu's where PLAY stands.
 play_magnified() { SEEN="PLAY as on the menu"; region_differs "$menu" "$1" 255 208 130 48; }
 ding_since() { SEEN="$(audio_nonzero_since "$1") bytes of sound"; [ "$(audio_nonzero_since "$1")" -gt 1000 ]; }
 
 start_game
-await_shot 4 startup-caption caption_showing || fail "no opening caption near (250, 240) on black: $SEEN"
+await_shot 10 startup-caption caption_showing || fail "no opening caption near (250, 240) on black: $SEEN"
 
 await_shot 15 menu menu_showing || fail "no menu (title picture, four items, black ground): $SEEN"
+await_menu menu
 menu=$SHOT
 for y in 220 280 340 400; do
     [ "$(region_channel "$menu" r 255 "$y" 110 24)" -lt "$(region_channel "$menu" b 255 "$y" 110 24)" ] \
