@@ -309,8 +309,10 @@ file_written() {
 }
 # From a wave: Escape pauses it, Escape on the pause screen goes back to the menu (waited for).
 leave_wave() {
+    local wave
+    wave=$(shot "$E2E_NAME-leaving")
     press Escape
-    sleep 0.6
+    await_shot 5 "$E2E_NAME-leaving-paused" paused_showing "$wave" || fail "Escape in a wave did not pause it: $SEEN"
     press Escape
     await_shot 10 "$E2E_NAME-back-to-menu" menu_showing || fail "Escape twice in a wave did not go back to the menu: $SEEN"
 }
