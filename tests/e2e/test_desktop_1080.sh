@@ -134,14 +134,20 @@ moved_enough() {
     SEEN="shooter at $after (from $before)"
     [ "$after" != none ] || return 1
     moved=$(( after - before ))
+    LAST_X=$after
     [ $(( moved * dx )) -gt 0 ] && [ "${moved#-}" -ge $(( want * 9 / 10 )) ]
 }
 leg() {  # moves by dx, dy screen pixels
     local name=$1 dy=$3
     dx=$2
     want=$(( ${dx#-} / 2 ))
-    await_game_shot 5 "desktop-follow-$name-from" shooter_seen || fail "$name: no shooter on the screen"
-    before=$(shooter_x "$SHOT")
+    # Where the last leg's look left the shooter, or a fresh look (fewer looks: the wave goes on).
+    if [ -n "${LAST_X:-}" ]; then
+        before=$LAST_X
+    else
+        await_game_shot 5 "desktop-follow-$name-from" shooter_seen || fail "$name: no shooter on the screen"
+        before=$(shooter_x "$SHOT")
+    fi
     hand_move "$dx" "$dy"
     sleep 0.3
     await_game_shot 3 "desktop-follow-$name-to" moved_enough \
@@ -152,6 +158,7 @@ hand_move 0 -16
 sleep 0.2
 leg free-left -240 0
 leg free-right 240 0
+LAST_X=""
 hand_move 0 80     # down against the bottom edge of the zone, then along it while pushing down
 sleep 0.2
 leg edge-left -240 60

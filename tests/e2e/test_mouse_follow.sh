@@ -21,13 +21,19 @@ moved_enough() {
     SEEN="shooter at $after (from $before)"
     [ "$after" != none ] || return 1
     moved=$(( after - before ))
+    LAST_X=$after
     [ $(( moved * dx )) -gt 0 ] && [ "${moved#-}" -ge $(( ${dx#-} * 9 / 10 )) ]
 }
 leg() {
     local name=$1 dy=$3
     dx=$2
-    await_shot 5 "follow-$name-from" shooter_seen || fail "$name: no shooter on the screen"
-    before=$(shooter_x "$SHOT")
+    # Where the last leg's look left the shooter, or a fresh look (fewer looks: the wave goes on).
+    if [ -n "${LAST_X:-}" ]; then
+        before=$LAST_X
+    else
+        await_shot 5 "follow-$name-from" shooter_seen || fail "$name: no shooter on the screen"
+        before=$(shooter_x "$SHOT")
+    fi
     hand_move "$dx" "$dy"
     sleep 0.3
     await_shot 3 "follow-$name-to" moved_enough \
@@ -42,6 +48,7 @@ sleep 0.2
 leg free-left -120 0
 leg free-right 120 0
 # The bottom edge: pushed down past it, then moved along it while still pushing down.
+LAST_X=""
 hand_move 0 40
 sleep 0.2
 leg edge-left -120 30
