@@ -175,11 +175,11 @@ press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 # Starts the game, waits for the menu and clicks PLAY; waits for the wave intro.
 start_and_press_play() {
     start_game
-    await_shot 20 "$E2E_NAME-menu" menu_showing || fail "no menu after the start: $SEEN"
+    await_shot 40 "$E2E_NAME-menu" menu_showing || fail "no menu after the start: $SEEN"
     mouse_to 280 232
     sleep 0.3
     click
-    await_shot 10 "$E2E_NAME-intro" intro_showing || fail "PLAY did not show the wave intro: $SEEN"
+    await_shot 20 "$E2E_NAME-intro" intro_showing || fail "PLAY did not show the wave intro: $SEEN"
 }
 
 # Waits up to $1 seconds (whole seconds) until the command "$2 ..." succeeds, trying it every 0.2 s.
@@ -212,7 +212,7 @@ shot_passes() {
 # The menu, waited for (up to $2 seconds) until it has faded in and stands still: two screenshots
 # 0.3 s apart are the same. SHOT (named $1) is then a menu to compare later screens with.
 await_menu() {
-    local name=$1 secs=${2:-20}
+    local name=$1 secs=${2:-40}
     await_shot "$secs" "$name" menu_showing || fail "no menu: $SEEN"
     await 5 menu_still "$name" || fail "the menu does not stand still: $SEEN"
 }

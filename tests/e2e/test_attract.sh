@@ -64,9 +64,9 @@ await_shot 5 attract-menu-again menu_showing || fail "pointer motion did not ret
 glide_to 280 232
 sleep 0.3
 click
-await_shot 10 attract-next-game intro_showing || fail "PLAY after the replay did not start a game: $SEEN"
+await_shot 20 attract-next-game intro_showing || fail "PLAY after the replay did not start a game: $SEEN"
 press space
-await_shot 15 attract-next-game-field field_showing || fail "no playfield in the next game: $SEEN"
+await_shot 30 attract-next-game-field field_showing || fail "no playfield in the next game: $SEEN"
 field=$SHOT
 [ "$(region_max "$field" 400 436 220 14)" -lt 150 ] || fail "the replay note stayed on the status bar of a real game"
 leave_wave

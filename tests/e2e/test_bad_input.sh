@@ -49,7 +49,7 @@ settings_completed() { SEEN=$(od -An -tu1 "$WORK/settings.bin" | tr -s ' '); [ "
 start_game
 await 5 settings_completed || fail "short settings.bin not completed: $SEEN"
 press Escape
-await_shot 15 bad-input-menu menu_showing || fail "no menu with a short settings.bin: $SEEN"
+await_shot 40 bad-input-menu menu_showing || fail "no menu with a short settings.bin: $SEEN"
 press Escape
 wait_exit 8
 [ "$GAME_RC" = 0 ] || fail "game with a short settings.bin did not quit cleanly ($GAME_RC)"

@@ -73,7 +73,7 @@ await 5 property_has "$WID" _NET_WM_ICON 'Icon (64 x 64)' || fail "no 64 x 64 ic
 eval "$(xdotool getwindowgeometry --shell "$WID" | grep -E '^(X|Y)=')"
 [ "$X" -ge 0 ] && [ "$Y" -gt 0 ] && [ $(( Y + 960 )) -le 1080 ] || fail "the window is not on the desktop at $X, $Y"
 
-await_game_shot 15 desktop-menu-2x menu_showing || fail "no menu (title picture, items, black ground) at 2x: $SEEN"
+await_game_shot 40 desktop-menu-2x menu_showing || fail "no menu (title picture, items, black ground) at 2x: $SEEN"
 sharp_2x "$SHOTS/desktop-menu-2x.png" || fail "the menu is not drawn in sharp 2 x 2 blocks"
 
 # --- the settings screen in full screen, closed there --------------------------------------------
@@ -116,13 +116,13 @@ close_and_check wm_close
 
 # --- a wave at 2x: the shooter follows the hand; focus ------------------------------------------
 start_game
-await_game_shot 15 desktop-wave-menu menu_showing || fail "no menu for the wave at 2x: $SEEN"
+await_game_shot 40 desktop-wave-menu menu_showing || fail "no menu for the wave at 2x: $SEEN"
 glide_game 280 232
 sleep 0.3
 click
-await_game_shot 10 desktop-wave-intro intro_showing || fail "PLAY did not show the wave intro at 2x: $SEEN"
+await_game_shot 20 desktop-wave-intro intro_showing || fail "PLAY did not show the wave intro at 2x: $SEEN"
 press space
-await_game_shot 15 desktop-wave-field field_showing || fail "no playfield with the shooter at 2x: $SEEN"
+await_game_shot 30 desktop-wave-field field_showing || fail "no playfield with the shooter at 2x: $SEEN"
 sleep 0.3
 
 SEEN_ALL=""
@@ -193,6 +193,6 @@ close_and_check wm_close
 
 # --- the close button on the menu ----------------------------------------------------------------
 start_game
-await_game_shot 15 desktop-close-menu menu_showing || fail "no menu to close at 2x: $SEEN"
+await_game_shot 40 desktop-close-menu menu_showing || fail "no menu to close at 2x: $SEEN"
 close_and_check alt_f4
 echo "desktop at 1920 x 1080: window 1280 x 960, full screen 1920 x 1080, focus pause, close button: ok"

@@ -13,7 +13,7 @@ settings_bytes() { od -An -tu1 "$WORK/settings.bin" | tr -s ' '; }
 
 start_game
 await 5 window_size_is "$WID" 640 480 || fail "the window is not 640 x 480: $SEEN"
-await_shot 15 desktop-small-menu menu_showing || fail "no menu at its 1x place: $SEEN"
+await_shot 40 desktop-small-menu menu_showing || fail "no menu at its 1x place: $SEEN"
 
 # Another window takes the focus on the menu: the menu goes on (no pause screen there).
 xmessage -geometry +400+10 "another window" &

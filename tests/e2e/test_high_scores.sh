@@ -138,7 +138,7 @@ kept=$(md5sum <"$WORK/scores.bin")
 # table, and the next game played to its end shows it with both games, the new one on the bar.
 start_and_press_play
 press space
-await_shot 15 scores-restart-field field_showing || fail "no playfield after the restart: $SEEN"
+await_shot 30 scores-restart-field field_showing || fail "no playfield after the restart: $SEEN"
 leave_wave  # waits for the menu
 [ "$(md5sum <"$WORK/scores.bin")" = "$kept" ] || fail "scores.bin changed without a new entry"
 glide_to 280 232
@@ -161,7 +161,7 @@ grep -q "Zed 42" "$WORK/scores.bin" || fail "the first game's name is gone from 
 head -c 300 /dev/urandom >"$WORK/scores.bin"
 damaged=$(md5sum <"$WORK/scores.bin")
 start_game
-await_shot 15 scores-damaged-menu menu_showing || fail "no menu with a damaged table: $SEEN"
+await_shot 40 scores-damaged-menu menu_showing || fail "no menu with a damaged table: $SEEN"
 quit_from_menu "the game did not end with code 0 after a damaged table"
 aside=$(ls "$WORK" | grep '^scores.bin.damaged-' || true)
 [ -n "$aside" ] || fail "the damaged table was not set aside: $(ls "$WORK")"

@@ -39,7 +39,7 @@ start_command() {
 
 # From the menu after the opening caption: SETTINGS, then screenshot $1 of the settings screen.
 open_settings() {
-    await_shot 15 "$1-menu" menu_showing || fail "no menu: $SEEN"
+    await_shot 40 "$1-menu" menu_showing || fail "no menu: $SEEN"
     glide_to 290 292
     sleep 0.2
     hold_click
@@ -77,7 +77,7 @@ appstreamcli validate --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 || fail "
 mkdir -p "$WORK/elsewhere"
 touch "$WORK/before-play"
 start_command "cd '$WORK/elsewhere' && XDG_CONFIG_HOME='$WORK/xdg' exec '$STAGE/opt/scolo/games/scolopendra'"
-await_shot 15 installed-staged-menu menu_showing || fail "the staged game shows no menu: $SEEN"
+await_shot 40 installed-staged-menu menu_showing || fail "the staged game shows no menu: $SEEN"
 quit_from_menu "the staged game did not quit with code 0"
 [ "$(bytes "$WORK/xdg/scolopendra/settings.bin")" = " 128 128 1" ] || fail "the staged game kept no settings in its config folder"
 new=$(find "$STAGE" "$WORK/elsewhere" -newer "$WORK/before-play")

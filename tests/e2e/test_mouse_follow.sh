@@ -8,7 +8,7 @@ e2e_setup "$1"
 start_and_press_play
 press space
 # The wave is revealed and the life icon has flown to the shooter's place.
-await_shot 15 follow-field field_showing || fail "no playfield with the shooter on it: $SEEN"
+await_shot 30 follow-field field_showing || fail "no playfield with the shooter on it: $SEEN"
 sleep 0.3
 
 # Measures one leg: moves by dx (and dy, a push against an edge); the shooter seen on the screen

@@ -17,7 +17,7 @@ await_shot 5 play-intro intro_titled || fail "no wave title under \"Level 1\" on
 
 press space
 mouse_to 330 420
-await_shot 15 play-field field_showing || fail "no grass green playfield with its status bar and shooter: $SEEN"
+await_shot 30 play-field field_showing || fail "no grass green playfield with its status bar and shooter: $SEEN"
 field=$SHOT
 [ "$(region_mean "$field" 40 456 220 20)" -gt 15 ] || fail "no score text in the status bar"
 

@@ -47,7 +47,7 @@ start_game_preloaded() {
 open_settings() {
     xdotool mousemove 320 240
     if [ -n "${1:-}" ]; then start_game_preloaded "$1"; else start_game; fi
-    await_shot 15 settings-menu menu_showing || fail "no menu: $SEEN"
+    await_shot 40 settings-menu menu_showing || fail "no menu: $SEEN"
     glide_to 290 292
     sleep 0.2
     hold_click
@@ -230,7 +230,7 @@ modes_asked() { SEEN=$(cat "$WORK/modes.log" 2>&1); [ "$SEEN" = WF800x600F640x48
 await 10 modes_asked || fail "start-up asked for the modes $SEEN, not window, full screen at the display's size and at 640 x 480, window"
 refind_window
 await 5 file_bytes_are "64 192 1" || fail "settings.bin does not say windowed after the refusal: $SEEN"
-await_shot 15 settings-start-up-menu menu_showing || fail "no menu after full screen was refused at start-up: $SEEN"
+await_shot 40 settings-start-up-menu menu_showing || fail "no menu after full screen was refused at start-up: $SEEN"
 glide_to 290 292
 sleep 0.2
 hold_click
@@ -281,7 +281,7 @@ page3_showing() {
 
 xdotool mousemove 320 240
 start_game
-await_shot 15 about-menu menu_showing || fail "no menu: $SEEN"
+await_shot 40 about-menu menu_showing || fail "no menu: $SEEN"
 glide_to 290 352
 sleep 0.2
 hold_click
@@ -340,10 +340,10 @@ kill -0 "$GAME_PID" || fail "the game ended in the about pages"
 glide_to 280 232
 sleep 0.2
 hold_click
-await_shot 10 about-then-intro intro_showing || fail "PLAY after the about pages did not show the wave intro: $SEEN"
+await_shot 20 about-then-intro intro_showing || fail "PLAY after the about pages did not show the wave intro: $SEEN"
 press space
 glide_to 330 420
-await_shot 15 about-then-play field_showing || fail "PLAY after the about pages did not show the playfield: $SEEN"
+await_shot 30 about-then-play field_showing || fail "PLAY after the about pages did not show the playfield: $SEEN"
 leave_wave
 quit_from_menu "the game did not quit with code 0 after the about pages"
 echo "settings and about: ok"

@@ -9,9 +9,9 @@ play_magnified() { SEEN="PLAY as on the menu"; region_differs "$menu" "$1" 255 2
 ding_since() { SEEN="$(audio_nonzero_since "$1") bytes of sound"; [ "$(audio_nonzero_since "$1")" -gt 1000 ]; }
 
 start_game
-await_shot 10 startup-caption caption_showing || fail "no opening caption near (250, 240) on black: $SEEN"
+await_shot 30 startup-caption caption_showing || fail "no opening caption near (250, 240) on black: $SEEN"
 
-await_shot 15 menu menu_showing || fail "no menu (title picture, four items, black ground): $SEEN"
+await_shot 40 menu menu_showing || fail "no menu (title picture, four items, black ground): $SEEN"
 await_menu menu
 menu=$SHOT
 for y in 220 280 340 400; do

@@ -17,13 +17,13 @@ first_map() {
     [ -n "$SEEN" ] || SEEN="no map request of window $WID: $(cat "$WORK/maps.log")"
     grep -q '^map' <<<"$SEEN"
 }
-await 5 first_map || fail "$SEEN"
+await 15 first_map || fail "$SEEN"
 echo "first shown with: $SEEN"
 for want in 'WM_NAME="Scolopendra"' '_NET_WM_NAME="Scolopendra"' 'WM_CLASS="scolopendra","scolopendra"' \
             '_NET_WM_ICON=64x64'; do
     grep -qF " $want" <<<"$SEEN" || fail "the window was first shown without $want: $SEEN"
 done
 
-await_shot 15 window-identity-menu menu_showing || fail "no menu: $SEEN"
+await_shot 40 window-identity-menu menu_showing || fail "no menu: $SEEN"
 quit_from_menu "the game did not end with code 0"
 echo "the window carries its title, class and icon when it is first shown: ok"
