@@ -164,7 +164,10 @@ sleep 0.2
 leg edge-left -240 60
 leg edge-right 240 60
 echo "the shooter follows the hand at 2x (game px moved / hand motion):$SEEN_ALL"
-wave=$(game_shot desktop-wave-2x)
+# A life the wave took meanwhile (a slow machine gives its creatures time) shows the intro again,
+# which goes on by itself: the wave's checks wait for play.
+await_game_shot 30 desktop-wave-2x field_showing || fail "no playfield after the pointer legs: $SEEN"
+wave=$SHOT
 sharp_2x "$SHOTS/desktop-wave-2x.png" || fail "the wave is not drawn in sharp 2 x 2 blocks"
 [ "$(region_channel "$wave" g 0 0 640 340)" -gt "$(region_channel "$wave" r 0 0 640 340)" ] \
     || fail "the playfield is not grass green at 2x"
