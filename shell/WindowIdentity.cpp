@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "shell/Assets.h"
@@ -61,15 +62,31 @@ std::vector<Window> shownWindows()
     return out;
 }
 
-// WM_CLASS on the library's windows, which it opened at start-up with its own class ("allegro").
-void setClass()
+// Title (WM_NAME and _NET_WM_NAME), class name and icon on one window.
+void identify(Window w, const std::vector<unsigned long>& icon)
 {
-    XLOCK();
     XClassHint hint;
     hint.res_name = const_cast<char*>(ClassName);
     hint.res_class = const_cast<char*>(ClassName);
-    if (_xwin.display)
-        for (Window w : shownWindows()) XSetClassHint(_xwin.display, w, &hint);
+    XSetClassHint(_xwin.display, w, &hint);
+    XStoreName(_xwin.display, w, Title);
+    Atom utf8 = XInternAtom(_xwin.display, "UTF8_STRING", False);
+    XChangeProperty(_xwin.display, w, XInternAtom(_xwin.display, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(Title), static_cast<int>(std::strlen(Title)));
+    if (!icon.empty())
+        XChangeProperty(_xwin.display, w, XInternAtom(_xwin.display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
+}
+
+// The identity on every window the library has now; sent before the call returns.
+void identifyAll()
+{
+    std::vector<unsigned long> icon = iconData();
+    XLOCK();
+    if (_xwin.display) {
+        for (Window w : shownWindows()) identify(w, icon);
+        XFlush(_xwin.display);
+    }
     XUNLOCK();
 }
 
@@ -79,26 +96,12 @@ void WindowIdentity::name()
 {
     if (!onX11()) return;
     xwin_set_window_name(ClassName, ClassName);  // for windows the library opens later
-    setClass();                                  // and the one it opened already, before it is shown
+    set_window_title(Title);                     // the title the library keeps for its window
+    identifyAll();  // the managed window, opened at start-up and first shown by set_gfx_mode
 }
 
 void WindowIdentity::apply()
 {
-    if (!screen) return;
-    set_window_title(Title);
-    if (!onX11()) return;
-    setClass();
-    std::vector<unsigned long> icon = iconData();
-    XLOCK();
-    if (_xwin.display) {
-        if (_xwin.fs_window != None) XStoreName(_xwin.display, _xwin.fs_window, Title);
-        Atom netWmIcon = XInternAtom(_xwin.display, "_NET_WM_ICON", False);
-        for (Window w : shownWindows()) {
-            if (icon.empty()) break;
-            XChangeProperty(_xwin.display, w, netWmIcon, XA_CARDINAL, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
-        }
-        XFlush(_xwin.display);
-    }
-    XUNLOCK();
+    if (!screen || !onX11()) return;
+    identifyAll();  // the full-screen window, which set_gfx_mode opened and showed at once
 }

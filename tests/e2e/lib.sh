@@ -7,6 +7,9 @@ e2e_setup() {
     local size=${2:-800x600}
     WORK=$(mktemp -d /tmp/scolo-e2e-XXXXXX)
     SHOTS=${E2E_SHOTS:-$GAME_SRC/../e2e-shots}
+    # Tests run side by side: screenshots the helpers take carry the test's name.
+    E2E_NAME=$(basename "$0" .sh)
+    E2E_NAME=${E2E_NAME#test_}
     mkdir -p "$SHOTS"
     # A copy of the game folder, so settings.bin and removed files never touch the build.
     find "$GAME_SRC" -maxdepth 1 -type f ! -name settings.bin -exec cp {} "$WORK"/ \;
@@ -169,17 +172,150 @@ mouse_to() { xdotool mousemove --window "$WID" "$1" "$2"; }
 # Holds a mouse button or key for about 150 ms, as a person does.
 click() { xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; }
 press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
-# Starts the game, waits for the menu and clicks PLAY: the wave intro is showing afterwards.
+# Starts the game, waits for the menu and clicks PLAY; waits for the wave intro.
 start_and_press_play() {
     start_game
-    sleep 5.5
+    await_shot 40 "$E2E_NAME-menu" menu_showing || fail "no menu after the start: $SEEN"
     mouse_to 280 232
     sleep 0.3
     click
-    sleep 1.6
+    await_shot 20 "$E2E_NAME-intro" intro_showing || fail "PLAY did not show the wave intro: $SEEN"
 }
-# From a wave: Escape pauses it, Escape on the pause screen goes back to the menu.
-leave_wave() { press Escape; sleep 0.6; press Escape; sleep 1.5; }
+
+# Waits up to $1 seconds (whole seconds) until the command "$2 ..." succeeds, trying it every 0.2 s.
+# Checks set SEEN to what they saw, so that a failure can say what was seen last.
+await() {
+    local end=$(( $(date +%s) + $1 ))
+    shift
+    SEEN=""
+    while :; do
+        "$@" && return 0
+        [ "$(date +%s)" -lt "$end" ] || return 1
+        sleep 0.2
+    done
+}
+
+# A screenshot named $2 taken again until the check "$3 ..." (given its path last) passes, within
+# $1 seconds; SHOT is the last screenshot taken.
+await_shot() {
+    local secs=$1 name=$2
+    shift 2
+    await "$secs" shot_passes "$name" "$@"
+}
+shot_passes() {
+    local name=$1
+    shift
+    SHOT=$(shot "$name") || { SEEN="no screenshot"; return 1; }
+    "$@" "$SHOT"
+}
+
+# The menu, waited for (up to $2 seconds) until it has faded in and stands still: two screenshots
+# 0.3 s apart are the same. SHOT (named $1) is then a menu to compare later screens with.
+await_menu() {
+    local name=$1 secs=${2:-40}
+    await_shot "$secs" "$name" menu_showing || fail "no menu: $SEEN"
+    await 5 menu_still "$name" || fail "the menu does not stand still: $SEEN"
+}
+menu_still() {
+    local before
+    before=$SHOT
+    cp "$before" "$WORK/still-before.png"
+    sleep 0.3
+    SHOT=$(shot "$1") || { SEEN="no screenshot"; return 1; }
+    SEEN="the menu changed within 0.3 s"
+    ! region_differs "$WORK/still-before.png" "$SHOT" 0 0 640 480
+}
+
+# Checks of what a screenshot (the game's 640 x 480 picture) shows; each sets SEEN.
+# The menu: the title picture at the top, the four cyan items, black below them on the left.
+menu_showing() {
+    local top bg y blue items=""
+    top=$(region_mean "$1" 20 10 600 200)
+    bg=$(region_mean "$1" 0 300 200 150)
+    for y in 220 280 340 400; do items="$items $(region_channel "$1" b 255 "$y" 110 24)"; done
+    SEEN="title mean $top, background mean $bg, item blues$items"
+    [ "$top" -gt 10 ] && [ "$bg" -lt 5 ] || return 1
+    for blue in $items; do [ "$blue" -gt 5 ] || return 1; done
+}
+# The opening caption: light text near (250, 240) on black.
+caption_showing() {
+    local text black
+    text=$(region_max "$1" 240 190 230 60)
+    black=$(region_mean "$1" 0 0 640 200)
+    SEEN="caption brightest $text, mean above it $black"
+    [ "$text" -gt 60 ] && [ "$black" -lt 3 ]
+}
+# The settings screen: its "Settings" title and the "Play Area" heading.
+settings_showing() {
+    local title heading
+    title=$(region_mean "$1" 10 10 160 40)
+    heading=$(region_channel "$1" b 150 362 100 22)
+    SEEN="title mean $title, Play Area heading blue $heading"
+    [ "$title" -gt 40 ] && [ "$heading" -gt 20 ]
+}
+# The wave intro: its "Level" title in the middle.
+intro_showing() {
+    local title
+    title=$(region_mean "$1" 250 205 140 35)
+    SEEN="intro title mean $title"
+    [ "$title" -gt 60 ]
+}
+# A wave being played: the grass green field, the status bar line and the shooter in its zone.
+field_showing() {
+    local g r line at
+    g=$(region_channel "$1" g 0 0 640 340)
+    r=$(region_channel "$1" r 0 0 640 340)
+    line=$(region_mean "$1" 20 452 600 1)
+    at=$(shooter_x "$1")
+    SEEN="field green $g red $r, status line $line, shooter at $at"
+    [ "$g" -gt "$r" ] && [ "$line" -gt 120 ] && [ "$at" != none ]
+}
+# The shooter is on the screen.
+shooter_seen() { SEEN="shooter at $(shooter_x "$1")"; [ "$(shooter_x "$1")" != none ]; }
+# The pause screen over a wave whose unpaused screenshot is $1: dimmed, with its "Paused" title.
+paused_showing() {
+    local before after title
+    before=$(region_mean "$1" 0 0 640 180)
+    after=$(region_mean "$2" 0 0 640 180)
+    title=$(region_mean "$2" 240 200 160 40)
+    SEEN="field mean $after (unpaused $before), title mean $title"
+    [ "$after" -lt $(( before * 3 / 4 )) ] && [ "$title" -gt 60 ]
+}
+# The field brighter than on the pause screenshot $1: the wave goes on.
+resumed_showing() {
+    local paused now
+    paused=$(region_mean "$1" 0 0 640 180)
+    now=$(region_mean "$2" 0 0 640 180)
+    SEEN="field mean $now (paused $paused)"
+    [ "$now" -gt "$paused" ]
+}
+# Window checks, by window id; each sets SEEN.
+# The window's size is $2 x $3.
+window_size_is() {
+    local size
+    size=$(xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+    SEEN="size $size"
+    [ "$size" = "$2x$3" ]
+}
+# The window's property $2, as xprop prints it, holds the text $3.
+property_has() {
+    SEEN=$(xprop -id "$1" "$2" 2>&1 | head -c 200)
+    grep -qF -- "$3" <<<"$SEEN"
+}
+# The file $1 exists and is not empty.
+file_written() {
+    SEEN=$(ls -l "$1" 2>&1)
+    [ -s "$1" ]
+}
+# From a wave: Escape pauses it, Escape on the pause screen goes back to the menu (waited for).
+leave_wave() {
+    local wave
+    wave=$(shot "$E2E_NAME-leaving")
+    press Escape
+    await_shot 5 "$E2E_NAME-leaving-paused" paused_showing "$wave" || fail "Escape in a wave did not pause it: $SEEN"
+    press Escape
+    await_shot 10 "$E2E_NAME-back-to-menu" menu_showing || fail "Escape twice in a wave did not go back to the menu: $SEEN"
+}
 # Escape on the menu ends the game, which must end with exit code 0 ($1: the failure message).
 quit_from_menu() {
     press Escape

@@ -10,15 +10,28 @@ FIXTURE="$(cd "$(dirname "$0")/../replay/fixtures" && pwd)/short-game.rec"
 "$GAME_SRC/../tools/replaygame" --put "$WORK/scores.bin" ATTRACT "$FIXTURE" >/dev/null \
     || fail "could not put the recorded game into a table"
 
+# The screen is no longer the menu of the screenshot $1 (the table has come).
+changed_from() { SEEN="the screen as on $1"; region_differs "$1" "$2" 0 0 640 480; }
+
 start_game
-sleep 5.5
-menu=$(shot attract-menu)
-sleep 20
+# The menu's idle time counts from its start, after the opening caption: it began after the last
+# screenshot that still showed the caption was begun (or after the window appeared, when none did).
+since=$(date +%s.%N)
+seen=""
+for _ in $(seq 150); do
+    t=$(date +%s.%N)
+    if caption_showing "$(shot attract-caption)"; then since=$t; seen=yes; elif [ -n "$seen" ]; then break; fi
+    sleep 0.1
+done
+await_menu attract-menu
+menu=$SHOT
+left=$(awk -v a="$since" -v b="$(date +%s.%N)" 'BEGIN { d = a + 20 - b; print (d > 0 ? d : 0) }')
+echo "the menu was seen $(awk -v l="$left" 'BEGIN { print 20 - l }') s after its earliest start"
+sleep "$left"
 still=$(shot attract-menu-still)
 region_differs "$menu" "$still" 0 0 640 480 && fail "the menu changed before 30 idle seconds"
-sleep 12
-table=$(shot attract-table)
-region_differs "$menu" "$table" 0 0 640 480 || fail "no table after 30 idle seconds"
+sleep 8
+await_shot 10 attract-table changed_from "$menu" || fail "no table after 30 idle seconds"
 
 # The replay begins about 10 s later with the wave intro; wait for its playfield with the note.
 before=$(audio_size)
@@ -38,29 +51,23 @@ region_differs "$replay" "$replay2" 0 0 640 440 || fail "the replay does not mov
 [ "$(audio_nonzero_since "$before")" -gt 1000 ] || fail "the replay made no sound"
 
 press a
-sleep 1
-back=$(shot attract-back-to-menu)
-[ "$(region_mean "$back" 20 10 600 200)" -gt 10 ] || fail "a key did not return to the menu"
-[ "$(region_mean "$back" 0 300 200 150)" -lt 5 ] || fail "the menu background is not black after the replay"
+await_shot 3 attract-back-to-menu menu_showing || fail "a key did not return to the menu (title, items, black ground): $SEEN"
+await_menu attract-back-to-menu
+back=$SHOT
 kill -0 "$GAME_PID" || fail "the game ended on the key"
 
-sleep 32
-again=$(shot attract-table-again)
-region_differs "$back" "$again" 0 0 640 480 || fail "the table did not come round again"
+sleep 28
+await_shot 10 attract-table-again changed_from "$back" || fail "the table did not come round again"
 hand_move 20 10
-sleep 1
-menu2=$(shot attract-menu-again)
-[ "$(region_mean "$menu2" 0 300 200 150)" -lt 5 ] || fail "pointer motion did not return to the menu"
+await_shot 5 attract-menu-again menu_showing || fail "pointer motion did not return to the menu: $SEEN"
 
 glide_to 280 232
 sleep 0.3
 click
-sleep 1.6
-intro=$(shot attract-next-game)
-[ "$(region_mean "$intro" 250 205 140 35)" -gt 60 ] || fail "PLAY after the replay did not start a game"
+await_shot 20 attract-next-game intro_showing || fail "PLAY after the replay did not start a game: $SEEN"
 press space
-sleep 5
-field=$(shot attract-next-game-field)
+await_shot 30 attract-next-game-field field_showing || fail "no playfield in the next game: $SEEN"
+field=$SHOT
 [ "$(region_max "$field" 400 436 220 14)" -lt 150 ] || fail "the replay note stayed on the status bar of a real game"
 leave_wave
 quit_from_menu "the game did not end with code 0 after the attract mode"

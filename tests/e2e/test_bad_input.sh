@@ -45,11 +45,11 @@ mv "$WORK/ding.keep" "$WORK/ding.wav"
 (unset DISPLAY; run_expect_exit "no display" 255 "640 x 480")
 
 printf '\x07' >"$WORK/settings.bin"
+settings_completed() { SEEN=$(od -An -tu1 "$WORK/settings.bin" | tr -s ' '); [ "$SEEN" = " 7 128 1" ]; }
 start_game
-sleep 1
-[ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 7 128 1" ] || fail "short settings.bin not completed"
+await 5 settings_completed || fail "short settings.bin not completed: $SEEN"
 press Escape
-sleep 5
+await_shot 40 bad-input-menu menu_showing || fail "no menu with a short settings.bin: $SEEN"
 press Escape
 wait_exit 8
 [ "$GAME_RC" = 0 ] || fail "game with a short settings.bin did not quit cleanly ($GAME_RC)"

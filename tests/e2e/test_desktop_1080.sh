@@ -34,6 +34,21 @@ sharp_2x() {
     convert "$1" -sample 50% -sample 200% "$WORK/blocks.png"
     [ "$(compare -metric AE "$1" "$WORK/blocks.png" null: 2>&1 | cut -d' ' -f1)" = 0 ]
 }
+# game_shot taken again until the check "$3 ..." passes on the copy, within $1 seconds (SHOT: the copy).
+await_game_shot() {
+    local secs=$1 name=$2
+    shift 2
+    await "$secs" game_shot_passes "$name" "$@"
+}
+game_shot_passes() {
+    local name=$1
+    shift
+    SHOT=$(game_shot "$name") || { SEEN="no screenshot"; return 1; }
+    "$@" "$SHOT"
+}
+# The game's window shown at W x H ($1, $2), found again: a new display mode may bring a new window
+# and the old one may still be on its way out.
+window_at() { window_showing 1 && window_size_is "$WID" "$1" "$2"; }
 # Moves the pointer to game pixel (x, y) in small steps (window pixels are twice as many).
 glide_game() { glide_to $(( $1 * 2 )) $(( $2 * 2 )); }
 settings_bytes() { od -An -tu1 "$WORK/settings.bin" | tr -s ' '; }
@@ -51,22 +66,15 @@ wm_close() { wmctrl -i -c "$WID"; }
 
 # --- the window --------------------------------------------------------------------------------
 start_game
-eval "$(xwininfo -id "$WID" | awk '/Width:/ { print "W=" $2 } /Height:/ { print "H=" $2 }')"
-[ "$W" = 1280 ] && [ "$H" = 960 ] || fail "the window is $W x $H, not 1280 x 960"
-xprop -id "$WID" WM_NAME | grep -q '"Scolopendra"' || fail "the title is not Scolopendra: $(xprop -id "$WID" WM_NAME)"
-xprop -id "$WID" WM_CLASS | grep -q '"scolopendra", "scolopendra"' || fail "no class scolopendra: $(xprop -id "$WID" WM_CLASS)"
-xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "no 64 x 64 icon on the window"
+await 5 window_size_is "$WID" 1280 960 || fail "the window is not 1280 x 960: $SEEN"
+await 5 property_has "$WID" WM_NAME '"Scolopendra"' || fail "the title is not Scolopendra: $SEEN"
+await 5 property_has "$WID" WM_CLASS '"scolopendra", "scolopendra"' || fail "no class scolopendra: $SEEN"
+await 5 property_has "$WID" _NET_WM_ICON 'Icon (64 x 64)' || fail "no 64 x 64 icon on the window: $SEEN"
 eval "$(xdotool getwindowgeometry --shell "$WID" | grep -E '^(X|Y)=')"
 [ "$X" -ge 0 ] && [ "$Y" -gt 0 ] && [ $(( Y + 960 )) -le 1080 ] || fail "the window is not on the desktop at $X, $Y"
 
-sleep 5.5
-menu=$(game_shot desktop-menu-2x)
+await_game_shot 40 desktop-menu-2x menu_showing || fail "no menu (title picture, items, black ground) at 2x: $SEEN"
 sharp_2x "$SHOTS/desktop-menu-2x.png" || fail "the menu is not drawn in sharp 2 x 2 blocks"
-[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "no title picture at the top of the menu at 2x"
-for y in 220 280 340 400; do
-    [ "$(region_channel "$menu" b 255 "$y" 110 24)" -gt 5 ] || fail "no menu item at game y $y at 2x"
-done
-[ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "the menu background is not black at 2x"
 
 # --- the settings screen in full screen, closed there --------------------------------------------
 glide_game 290 292
@@ -76,18 +84,23 @@ sleep 0.8
 glide_game 320 365
 sleep 0.2
 click
-sleep 2
-window_showing 5 || fail "no window after the switch to full screen"
-eval "$(xwininfo -id "$WID" | awk '/Width:/ { print "W=" $2 } /Height:/ { print "H=" $2 }')"
-[ "$W" = 1920 ] && [ "$H" = 1080 ] || fail "full screen is $W x $H, not the display's 1920 x 1080"
+await 8 window_at 1920 1080 || fail "no full-screen window of the display's 1920 x 1080: $SEEN"
 full="$SHOTS/desktop-full-screen.png"
-import -window root "$full"
-convert "$full" -crop 1280x960+320+60 +repage "$WORK/picture.png"
-sharp_2x "$WORK/picture.png" || fail "full screen does not show the picture in sharp 2 x 2 blocks at (320, 60)"
-convert "$WORK/picture.png" -sample 50% "$SHOTS/desktop-full-screen-game.png"
 fullgame="$SHOTS/desktop-full-screen-game.png"
-[ "$(region_mean "$fullgame" 10 10 160 40)" -gt 40 ] || fail "no \"Settings\" title in full screen at 2x"
-[ "$(region_channel "$fullgame" g 265 352 24 24)" -gt 30 ] || fail "Full Screen is not ticked in full screen"
+# The settings screen at (320, 60) at 2x, with its title and Full Screen ticked.
+full_settings() {
+    local title tick
+    rm -f "$full"
+    import -window root "$full" 2>/dev/null || { SEEN="no screenshot"; return 1; }
+    convert "$full" -crop 1280x960+320+60 +repage "$WORK/picture.png"
+    convert "$WORK/picture.png" -sample 50% "$fullgame"
+    title=$(region_mean "$fullgame" 10 10 160 40)
+    tick=$(region_channel "$fullgame" g 265 352 24 24)
+    SEEN="title mean $title, tick green $tick"
+    [ "$title" -gt 40 ] && [ "$tick" -gt 30 ]
+}
+await 10 full_settings || fail "no \"Settings\" title with Full Screen ticked in full screen at 2x: $SEEN"
+sharp_2x "$WORK/picture.png" || fail "full screen does not show the picture in sharp 2 x 2 blocks at (320, 60)"
 for strip in "0 0 320 1080" "1600 0 320 1080" "320 0 1280 60" "320 1020 1280 60"; do
     [ "$(region_max "$full" $strip)" = 0 ] || fail "the border $strip around the full-screen picture is not black"
 done
@@ -97,46 +110,64 @@ eval "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=')"
 glide_steps "$X" "$Y" $(( 320 + 2 * 332 )) $(( 60 + 2 * 389 ))  # the full-screen window is at (0, 0)
 sleep 0.3
 click
-sleep 2
-refind_window
-eval "$(xwininfo -id "$WID" | awk '/Width:/ { print "W=" $2 } /Height:/ { print "H=" $2 }')"
-[ "$W" = 1280 ] && [ "$H" = 960 ] || fail "the window came back as $W x $H, not 1280 x 960"
+await 8 window_at 1280 960 || fail "the window did not come back at 1280 x 960: $SEEN"
+xdotool windowfocus "$WID" 2>/dev/null || true
 close_and_check wm_close
 
 # --- a wave at 2x: the shooter follows the hand; focus ------------------------------------------
 start_game
-sleep 5.5
+await_game_shot 40 desktop-wave-menu menu_showing || fail "no menu for the wave at 2x: $SEEN"
 glide_game 280 232
 sleep 0.3
 click
-sleep 1.6
+await_game_shot 20 desktop-wave-intro intro_showing || fail "PLAY did not show the wave intro at 2x: $SEEN"
 press space
-sleep 5.5
+await_game_shot 30 desktop-wave-field field_showing || fail "no playfield with the shooter at 2x: $SEEN"
+sleep 0.3
 
-SEEN=""
-leg() {  # moves by dx, dy screen pixels; the shooter must follow 90 % of the motion (dx / 2 game pixels)
-    local name=$1 dx=$2 dy=$3 before after moved want
-    before=$(shooter_x "$(game_shot "desktop-follow-$name-from")")
+SEEN_ALL=""
+# The shooter has followed 90 % of the hand's motion (dx / 2 game pixels), the same way; waited for
+# (a loaded machine draws late, but motion the game lost never arrives).
+moved_enough() {
+    local after
+    after=$(shooter_x "$1")
+    SEEN="shooter at $after (from $before)"
+    [ "$after" != none ] || return 1
+    moved=$(( after - before ))
+    LAST_X=$after
+    [ $(( moved * dx )) -gt 0 ] && [ "${moved#-}" -ge $(( want * 9 / 10 )) ]
+}
+leg() {  # moves by dx, dy screen pixels
+    local name=$1 dy=$3
+    dx=$2
+    want=$(( ${dx#-} / 2 ))
+    # Where the last leg's look left the shooter, or a fresh look (fewer looks: the wave goes on).
+    if [ -n "${LAST_X:-}" ]; then
+        before=$LAST_X
+    else
+        await_game_shot 5 "desktop-follow-$name-from" shooter_seen || fail "$name: no shooter on the screen"
+        before=$(shooter_x "$SHOT")
+    fi
     hand_move "$dx" "$dy"
     sleep 0.3
-    after=$(shooter_x "$(game_shot "desktop-follow-$name-to")")
-    [ "$before" != none ] && [ "$after" != none ] || fail "$name: no shooter on the screen ($before, $after)"
-    moved=$(( after - before ))
-    want=$(( ${dx#-} / 2 ))
-    SEEN="$SEEN $name:${moved#-}/$want"
-    [ $(( moved * dx )) -gt 0 ] && [ "${moved#-}" -ge $(( want * 9 / 10 )) ] \
-        || fail "$name: the shooter moved $moved game px for a hand motion of $dx screen px at 2x"
+    await_game_shot 3 "desktop-follow-$name-to" moved_enough \
+        || fail "$name: the shooter moved ${moved:-?} game px for a hand motion of $dx screen px at 2x ($SEEN)"
+    SEEN_ALL="$SEEN_ALL $name:${moved#-}/$want"
 }
 hand_move 0 -16
 sleep 0.2
 leg free-left -240 0
 leg free-right 240 0
+LAST_X=""
 hand_move 0 80     # down against the bottom edge of the zone, then along it while pushing down
 sleep 0.2
 leg edge-left -240 60
 leg edge-right 240 60
-echo "the shooter follows the hand at 2x (game px moved / hand motion):$SEEN"
-wave=$(game_shot desktop-wave-2x)
+echo "the shooter follows the hand at 2x (game px moved / hand motion):$SEEN_ALL"
+# A life the wave took meanwhile (a slow machine gives its creatures time) shows the intro again,
+# which goes on by itself: the wave's checks wait for play.
+await_game_shot 30 desktop-wave-2x field_showing || fail "no playfield after the pointer legs: $SEEN"
+wave=$SHOT
 sharp_2x "$SHOTS/desktop-wave-2x.png" || fail "the wave is not drawn in sharp 2 x 2 blocks"
 [ "$(region_channel "$wave" g 0 0 640 340)" -gt "$(region_channel "$wave" r 0 0 640 340)" ] \
     || fail "the playfield is not grass green at 2x"
@@ -145,20 +176,16 @@ sharp_2x "$SHOTS/desktop-wave-2x.png" || fail "the wave is not drawn in sharp 2 
 # Another window takes the focus: the wave pauses as on Escape.
 xmessage -geometry +1500+200 "another window" &
 OTHER_PID=$!
-sleep 1.5
-paused=$(game_shot desktop-focus-lost)
-[ "$(region_mean "$paused" 0 0 640 180)" -lt "$(( $(region_mean "$wave" 0 0 640 180) * 3 / 4 ))" ] \
-    || fail "the wave did not pause when another window took the focus"
-[ "$(region_mean "$paused" 240 200 160 40)" -gt 60 ] || fail "no \"Paused\" title after the focus was lost"
+await_game_shot 8 desktop-focus-lost paused_showing "$wave" \
+    || fail "the wave did not pause (dimmed, \"Paused\") when another window took the focus: $SEEN"
+paused=$SHOT
 # Back to the game (the pointer into its picture gives it the focus again) and fire resumes.
 xdotool windowactivate "$WID" 2>/dev/null || true
 glide_game 320 400
 sleep 0.5
 click
-sleep 1
-resumed=$(game_shot desktop-focus-resumed)
-[ "$(region_mean "$resumed" 0 0 640 180)" -gt "$(region_mean "$paused" 0 0 640 180)" ] \
-    || fail "fire did not resume the wave after the focus came back"
+await_game_shot 5 desktop-focus-resumed resumed_showing "$paused" \
+    || fail "fire did not resume the wave after the focus came back: $SEEN"
 hand_move -60 0
 hand_move 60 -20
 sleep 0.5
@@ -169,6 +196,6 @@ close_and_check wm_close
 
 # --- the close button on the menu ----------------------------------------------------------------
 start_game
-sleep 5.5
+await_game_shot 40 desktop-close-menu menu_showing || fail "no menu to close at 2x: $SEEN"
 close_and_check alt_f4
 echo "desktop at 1920 x 1080: window 1280 x 960, full screen 1920 x 1080, focus pause, close button: ok"

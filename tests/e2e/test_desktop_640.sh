@@ -9,17 +9,11 @@ start_wm
 OTHER_PID=""
 trap 'kill "$OTHER_PID" 2>/dev/null || true; e2e_cleanup' EXIT
 
-size_of() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 settings_bytes() { od -An -tu1 "$WORK/settings.bin" | tr -s ' '; }
 
 start_game
-[ "$(size_of "$WID")" = 640x480 ] || fail "the window is $(size_of "$WID"), not 640 x 480"
-sleep 5.5
-menu=$(shot desktop-small-menu)
-[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "no title picture at the top of the menu"
-for y in 220 280 340 400; do
-    [ "$(region_channel "$menu" b 255 "$y" 110 24)" -gt 5 ] || fail "no menu item at y $y"
-done
+await 5 window_size_is "$WID" 640 480 || fail "the window is not 640 x 480: $SEEN"
+await_shot 40 desktop-small-menu menu_showing || fail "no menu at its 1x place: $SEEN"
 
 # Another window takes the focus on the menu: the menu goes on (no pause screen there).
 xmessage -geometry +400+10 "another window" &
@@ -37,13 +31,20 @@ sleep 0.8
 glide_to 320 365     # Full Screen
 sleep 0.2
 click
-sleep 2
 window_showing 5 || fail "no window after the switch to full screen"
-[ "$(size_of "$WID")" = 640x480 ] || fail "full screen is $(size_of "$WID"), not the display's 640 x 480"
+await 5 window_size_is "$WID" 640 480 || fail "full screen is not the display's 640 x 480: $SEEN"
 full="$SHOTS/desktop-small-full-screen.png"
-import -window root "$full"
-[ "$(region_mean "$full" 10 10 160 40)" -gt 40 ] || fail "no \"Settings\" title filling the 640 x 480 display"
-[ "$(region_channel "$full" g 265 352 24 24)" -gt 30 ] || fail "Full Screen is not ticked"
+# The settings screen filling the display, Full Screen ticked.
+full_settings() {
+    local title tick
+    rm -f "$full"
+    import -window root "$full" 2>/dev/null || { SEEN="no screenshot"; return 1; }
+    title=$(region_mean "$full" 10 10 160 40)
+    tick=$(region_channel "$full" g 265 352 24 24)
+    SEEN="title mean $title, tick green $tick"
+    [ "$title" -gt 40 ] && [ "$tick" -gt 30 ]
+}
+await 10 full_settings || fail "no \"Settings\" title with Full Screen ticked filling the 640 x 480 display: $SEEN"
 
 # Back to the window, Escape writes the settings, then the close button on the menu.
 glide_to 332 389
@@ -52,9 +53,9 @@ click
 sleep 2
 refind_window
 press Escape         # leaves the settings screen, writing the file
-sleep 0.8
+settings_written() { SEEN=$(settings_bytes 2>&1); [ "$SEEN" = " 128 128 1" ]; }
+await 5 settings_written || fail "settings.bin is not 128 128 1 after the switches: $SEEN"
 before=$(settings_bytes)
-[ "$before" = " 128 128 1" ] || fail "settings.bin is not 128 128 1 after the switches: $before"
 wmctrl -i -c "$WID"
 wait_exit 8
 [ "$GAME_RC" = 0 ] || fail "the close button ended the game with $GAME_RC: $(cat "$WORK/game.log")"

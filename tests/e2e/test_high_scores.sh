@@ -3,8 +3,8 @@
 # shooter stood in the spider's way until the last life is gone. The game-over screen asks for a
 # name (a fresh folder has no table, so any score enters); the name typed shows on a bar in the
 # table; Escape goes on to the menu. After a restart a game quit from the pause screen ends without
-# the table, and the next game played to its end (Escape for no name) shows the table with both
-# games; fire goes on to the menu. A damaged table is set aside, named on standard error, and the
+# the table, and the next game played to its end (wave 1 swept once for a score, then the spider met
+# there; Escape for no name) shows the table with both games; fire goes on to the menu. A damaged table is set aside, named on standard error, and the
 # game starts.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
@@ -39,9 +39,10 @@ spider_x() {
     if [ "$w" -lt 2 ] || [ "$w" -gt 40 ]; then echo none; else echo $(( x + w / 2 )); fi
 }
 
-# From the wave intro of a new game to the game-over screen (its screenshot in OVER).
+# From the wave intro of a new game to the game-over screen (its screenshot in OVER). With "quick"
+# wave 1 is swept only once, for a score, and the shooter then stands in the spider's way there.
 play_to_game_over() {
-    local phase=sweep held=no kind s last="" sx px dx
+    local phase=sweep held=no kind s last="" sx px dx quick=${1:-}
     OVER=""
     sleep 4
     for _ in $(seq 300); do
@@ -69,6 +70,7 @@ play_to_game_over() {
             [ "$held" = yes ] || xdotool mousedown 1
             held=yes
             hand_move 200 0; hand_move -400 0; hand_move 200 0
+            if [ "$quick" = quick ]; then xdotool mouseup 1; held=no; phase=chase; fi
         else
             sx=$(spider_x "$s")
             px=$(shooter_x "$s")
@@ -92,30 +94,40 @@ bar_row() {
 }
 row_has_text() { [ "$(region_max "$1" 300 $(( 156 + $2 * 28 )) 100 20)" -gt 150 ]; }
 
+# Checks of the game-over screen (each sets SEEN).
+name_entry_showing() {
+    local heading box
+    heading=$(region_max "$1" 200 150 240 30)
+    box=$(pixel "$1" 204 244)
+    SEEN="heading brightest $heading, name box pixel $box"
+    [ "$heading" -gt 60 ] && [ "$box" = "63 63 116" ]
+}
+name_shows() { SEEN="the name box as before typing"; region_differs "$naming" "$1" 205 245 230 25; }
+# The table with the new entry on a bar in row $1 (or "0 1": either) and rows with text up to $2.
+table_showing() {
+    local rows=$1 last=$2 bar r
+    bar=$(bar_row "$3")
+    SEEN="bar in row $bar, rows with text:"
+    for r in 0 1 2; do row_has_text "$3" "$r" && SEEN="$SEEN $r"; done
+    [[ " $rows " == *" $bar "* ]] || return 1
+    for r in $(seq 0 "$last"); do row_has_text "$3" "$r" || return 1; done
+}
+
 start_and_press_play
 play_to_game_over
 cp "$OVER" "$SHOTS/scores-game-over.png"
 
-sleep 0.5
-naming=$(shot scores-name-entry)
-[ "$(region_max "$naming" 200 150 240 30)" -gt 60 ] || fail "no heading over the name entry"
-[ "$(pixel "$naming" 204 244)" = "63 63 116" ] || fail "no name box: $(pixel "$naming" 204 244)"
+await_shot 5 scores-name-entry name_entry_showing || fail "no heading over a name box: $SEEN"
+naming=$SHOT
 for k in shift+z e d space 4 2 exclam; do press "$k"; sleep 0.05; done
-sleep 0.3
-typed=$(shot scores-name-typed)
-region_differs "$naming" "$typed" 205 245 230 25 || fail "the typed name does not show"
+await_shot 5 scores-name-typed name_shows || fail "the typed name does not show"
 press Return
-sleep 0.6
-table=$(shot scores-table)
-[ "$(bar_row "$table")" = 0 ] || fail "the new entry is not on a bar at rank 1: $(bar_row "$table")"
-row_has_text "$table" 0 || fail "no score in the first row"
+await_shot 5 scores-table table_showing 0 0 || fail "the new entry is not on a bar at rank 1 with its score: $SEEN"
+table=$SHOT
 ! row_has_text "$table" 1 || fail "a second row in a table of one"
 
 press Escape
-sleep 1.2
-menu=$(shot scores-back-to-menu)
-[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "Escape did not go on to the menu"
-[ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "the menu background is not black"
+await_shot 5 scores-back-to-menu menu_showing || fail "Escape did not go on to the menu: $SEEN"
 quit_from_menu "the game did not end with code 0 after the table"
 [ -s "$WORK/scores.bin" ] || fail "no scores.bin was written"
 head -c 8 "$WORK/scores.bin" | grep -q SCOLOTOP || fail "scores.bin is not a score table"
@@ -126,27 +138,20 @@ kept=$(md5sum <"$WORK/scores.bin")
 # table, and the next game played to its end shows it with both games, the new one on the bar.
 start_and_press_play
 press space
-sleep 5
-leave_wave
-menu=$(shot scores-restart-quit-from-pause)
-[ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "a game quit from the pause did not go to the menu"
+await_shot 30 scores-restart-field field_showing || fail "no playfield after the restart: $SEEN"
+leave_wave  # waits for the menu
 [ "$(md5sum <"$WORK/scores.bin")" = "$kept" ] || fail "scores.bin changed without a new entry"
 glide_to 280 232
 sleep 0.3
 click
-play_to_game_over
+play_to_game_over quick
 cp "$OVER" "$SHOTS/scores-second-game-over.png"
-sleep 0.5
+await_shot 5 scores-second-name-entry name_entry_showing || fail "no name entry after the second game: $SEEN"
 press Escape  # no name
-sleep 0.6
-table=$(shot scores-table-after-restart)
-bar=$(bar_row "$table")
-[ "$bar" = 0 ] || [ "$bar" = 1 ] || fail "the second game is not on a bar in the first two rows: $bar"
-row_has_text "$table" 0 && row_has_text "$table" 1 || fail "the table after the restart does not show two games"
+await_shot 5 scores-table-after-restart table_showing "0 1" 1 \
+    || fail "the table after the restart does not show two games, the second on a bar in the first two rows: $SEEN"
 click  # fire goes on to the menu
-sleep 1.2
-menu=$(shot scores-back-to-menu-by-fire)
-[ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "fire did not go on to the menu"
+await_shot 5 scores-back-to-menu-by-fire menu_showing || fail "fire did not go on to the menu: $SEEN"
 quit_from_menu "the game did not end with code 0 after the restart"
 ! grep -q "score table" "$WORK/game.log" || fail "the kept table was not trusted: $(cat "$WORK/game.log")"
 ls "$WORK" | grep -q damaged && fail "the kept table was set aside"
@@ -156,7 +161,7 @@ grep -q "Zed 42" "$WORK/scores.bin" || fail "the first game's name is gone from 
 head -c 300 /dev/urandom >"$WORK/scores.bin"
 damaged=$(md5sum <"$WORK/scores.bin")
 start_game
-sleep 5.5
+await_shot 40 scores-damaged-menu menu_showing || fail "no menu with a damaged table: $SEEN"
 quit_from_menu "the game did not end with code 0 after a damaged table"
 aside=$(ls "$WORK" | grep '^scores.bin.damaged-' || true)
 [ -n "$aside" ] || fail "the damaged table was not set aside: $(ls "$WORK")"

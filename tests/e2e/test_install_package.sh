@@ -39,14 +39,14 @@ start_command() {
 
 # From the menu after the opening caption: SETTINGS, then screenshot $1 of the settings screen.
 open_settings() {
-    sleep 5.5
+    await_shot 40 "$1-menu" menu_showing || fail "no menu: $SEEN"
     glide_to 290 292
     sleep 0.2
     hold_click
-    sleep 0.6
+    sleep 0.4
     glide_to 450 30
-    sleep 0.3
-    shot "$1"
+    await_shot 5 "$1" settings_showing || fail "SETTINGS did not open the settings screen: $SEEN"
+    echo "$SHOT"
 }
 
 # --- a staged install ---------------------------------------------------------------------------
@@ -77,9 +77,7 @@ appstreamcli validate --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 || fail "
 mkdir -p "$WORK/elsewhere"
 touch "$WORK/before-play"
 start_command "cd '$WORK/elsewhere' && XDG_CONFIG_HOME='$WORK/xdg' exec '$STAGE/opt/scolo/games/scolopendra'"
-sleep 5.5
-menu=$(shot installed-staged-menu)
-[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "the staged game shows no menu"
+await_shot 40 installed-staged-menu menu_showing || fail "the staged game shows no menu: $SEEN"
 quit_from_menu "the staged game did not quit with code 0"
 [ "$(bytes "$WORK/xdg/scolopendra/settings.bin")" = " 128 128 1" ] || fail "the staged game kept no settings in its config folder"
 new=$(find "$STAGE" "$WORK/elsewhere" -newer "$WORK/before-play")
@@ -128,11 +126,10 @@ glide_to 300 77
 sleep 0.2
 hold_click  # music Soft
 glide_to 450 30
-sleep 0.4
-changed=$(shot installed-settings-changed)
-[ "$(tick_at "$changed" 68)" -gt 30 ] || fail "the tick did not move to music Soft"
+soft_ticked() { SEEN="tick green $(tick_at "$1" 68)"; [ "$(tick_at "$1" 68)" -gt 30 ]; }
+await_shot 5 installed-settings-changed soft_ticked || fail "the tick did not move to music Soft: $SEEN"
 press Escape
-sleep 0.6
+await_shot 5 installed-settings-left menu_showing || fail "Escape did not leave the settings screen: $SEEN"
 quit_from_menu "the installed game did not quit with code 0"
 kept=$PHOME/.config/scolopendra/settings.bin
 [ "$(bytes "$kept")" = " 64 128 1" ] || fail "no settings.bin 64 128 1 in the player's ~/.config/scolopendra"
@@ -147,7 +144,7 @@ start_command "$as_player"
 again=$(open_settings installed-settings-next-start)
 [ "$(tick_at "$again" 68)" -gt 30 ] || fail "the next start does not show music Soft"
 press Escape
-sleep 0.6
+await_shot 5 installed-settings-left-again menu_showing || fail "Escape did not leave the settings screen: $SEEN"
 quit_from_menu "the installed game did not quit with code 0 the second time"
 
 # Removing the package leaves none of its files.

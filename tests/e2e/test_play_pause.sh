@@ -4,46 +4,42 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
+# The intro's "Level 1" title with the wave's title under it.
+intro_titled() {
+    local blue
+    intro_showing "$1" || return 1
+    blue=$(region_channel "$1" b 250 250 140 25)
+    SEEN="$SEEN, wave title blue $blue"
+    [ "$blue" -gt 20 ]
+}
 start_and_press_play
-intro=$(shot play-intro)
-[ "$(region_mean "$intro" 250 205 140 35)" -gt 60 ] || fail "no \"Level 1\" title on the intro"
-[ "$(region_channel "$intro" b 250 250 140 25)" -gt 20 ] || fail "no wave title under \"Level 1\""
+await_shot 5 play-intro intro_titled || fail "no wave title under \"Level 1\" on the intro: $SEEN"
 
 press space
-sleep 5
 mouse_to 330 420
-sleep 0.3
-field=$(shot play-field)
-[ "$(region_channel "$field" g 0 0 640 340)" -gt "$(region_channel "$field" r 0 0 640 340)" ] \
-    || fail "the playfield is not grass green"
-[ "$(region_mean "$field" 20 452 600 1)" -gt 120 ] || fail "no status bar line at y 452"
+await_shot 30 play-field field_showing || fail "no grass green playfield with its status bar and shooter: $SEEN"
+field=$SHOT
 [ "$(region_mean "$field" 40 456 220 20)" -gt 15 ] || fail "no score text in the status bar"
 
+# Firing: sound, and something on the field moves.
+fire_heard() { SEEN="$(audio_nonzero_since "$before") bytes of sound"; [ "$(audio_nonzero_since "$before")" -gt 10000 ]; }
+field_moved() { SEEN="the field as before"; region_differs "$field" "$1" 0 0 640 440; }
 before=$(audio_size)
 xdotool mousedown 1
-sleep 2
-firing=$(shot play-firing)
+sleep 1
+await 5 fire_heard || { xdotool mouseup 1; fail "firing made no sound: $SEEN"; }
+await_shot 5 play-firing field_moved || { xdotool mouseup 1; fail "nothing moved on the playfield"; }
+firing=$SHOT
 xdotool mouseup 1
-[ "$(audio_nonzero_since "$before")" -gt 10000 ] || fail "firing made no sound"
-region_differs "$field" "$firing" 0 0 640 440 || fail "nothing moved on the playfield"
 
 press Escape
-sleep 0.8
-paused=$(shot play-paused)
-[ "$(region_mean "$paused" 0 0 640 180)" -lt "$(( $(region_mean "$firing" 0 0 640 180) * 3 / 4 ))" ] \
-    || fail "the pause screen is not dimmed"
-[ "$(region_mean "$paused" 240 200 160 40)" -gt 60 ] || fail "no \"Paused\" title"
+await_shot 5 play-paused paused_showing "$firing" || fail "no dimmed pause screen with its \"Paused\" title: $SEEN"
+paused=$SHOT
 
 click
-sleep 1
-resumed=$(shot play-resumed)
-[ "$(region_mean "$resumed" 0 0 640 180)" -gt "$(region_mean "$paused" 0 0 640 180)" ] \
-    || fail "fire did not resume the wave"
+await_shot 5 play-resumed resumed_showing "$paused" || fail "fire did not resume the wave: $SEEN"
 
 leave_wave
-menu=$(shot play-back-to-menu)
-[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "quitting the pause did not return to the menu"
-[ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "the menu background is not black"
 
 quit_from_menu "the game did not end with code 0"
 echo "play, pause, resume and quit: ok"

@@ -12,8 +12,24 @@ tick_at() { region_channel "$1" g 265 $(( $2 - 4 )) 24 24; }
 has_tick() { [ "$(tick_at "$1" "$2")" -gt 30 ]; }
 no_tick() { [ "$(tick_at "$1" "$2")" -lt 5 ]; }
 hold_click() { xdotool mousedown 1; sleep 0.12; xdotool mouseup 1; }
-# Clicks (x, y) as a hand does, moves the pointer out of the way and prints screenshot $3.
-click_and_look() { glide_to "$1" "$2"; sleep 0.2; hold_click; sleep 0.4; glide_to 400 30; sleep 0.3; shot "$3"; }
+# Clicks (x, y) as a hand does and moves the pointer out of the way.
+click_away() { glide_to "$1" "$2"; sleep 0.2; hold_click; sleep 0.4; glide_to 400 30; }
+# Checks (each sets SEEN): ticks at the rows given as y values ("-y": no tick there).
+# The screenshot comes last, as await_shot gives it.
+ticks_are() {
+    local shot=${*: -1} y
+    local -a rows=("${@:1:$#-1}")
+    SEEN="tick greens:"
+    for y in "${rows[@]}"; do SEEN="$SEEN ${y#-}=$(tick_at "$shot" "${y#-}")"; done
+    for y in "${rows[@]}"; do
+        if [ "${y#-}" = "$y" ]; then has_tick "$shot" "$y" || return 1; else no_tick "$shot" "${y#-}" || return 1; fi
+    done
+}
+settings_ticks() { settings_showing "${*: -1}" && ticks_are "$@"; }
+file_bytes_are() { SEEN=$(od -An -tu1 "$WORK/settings.bin" 2>&1 | tr -s ' '); [ "$SEEN" = " $1" ]; }
+peak_over() { SEEN="peak $(audio_peak_since "$1")"; [ "$(audio_peak_since "$1")" -gt "$2" ]; }
+differs_from() { SEEN="as $1 in $2 $3 $4 $5"; region_differs "$1" "$6" "$2" "$3" "$4" "$5"; }
+same_as() { SEEN="differs from $1 in $2 $3 $4 $5"; ! region_differs "$1" "$6" "$2" "$3" "$4" "$5"; }
 
 # The game started with a replacement of set_gfx_mode preloaded (only into the game itself).
 start_game_preloaded() {
@@ -31,11 +47,11 @@ start_game_preloaded() {
 open_settings() {
     xdotool mousemove 320 240
     if [ -n "${1:-}" ]; then start_game_preloaded "$1"; else start_game; fi
-    sleep 5.5
+    await_shot 40 settings-menu menu_showing || fail "no menu: $SEEN"
     glide_to 290 292
     sleep 0.2
     hold_click
-    sleep 0.6
+    await_shot 5 settings-opening settings_showing || fail "SETTINGS did not open the settings screen: $SEEN"
 }
 
 # --- settings: both volumes, the preview heard, the file written ---------------------------------
@@ -53,6 +69,8 @@ sleep 0.6
 start=$(audio_size)
 glide_to 300 77
 sleep 0.7
+await 5 peak_over "$start" 100 || fail "no ding when music Soft is hovered: $SEEN"
+sleep 0.3  # the whole ding
 soft_peak=$(audio_peak_since "$start")
 glide_to 450 77
 glide_to 450 149
@@ -60,12 +78,10 @@ sleep 0.6
 start=$(audio_size)
 glide_to 300 149
 sleep 0.7
+await 5 peak_over "$start" $(( soft_peak * 2 )) || fail "the Maximum preview is not louder than Soft ($soft_peak): $SEEN"
 max_peak=$(audio_peak_since "$start")
-hovered=$(shot settings-hover-maximum)
-region_differs "$opened" "$hovered" 290 131 140 36 || fail "Maximum is not magnified under the pointer"
+await_shot 5 settings-hover-maximum differs_from "$opened" 290 131 140 36 || fail "Maximum is not magnified under the pointer"
 echo "ding peak at Soft: $soft_peak, at Maximum: $max_peak"
-[ "$soft_peak" -gt 100 ] || fail "no ding when music Soft is hovered"
-[ "$max_peak" -gt $(( soft_peak * 2 )) ] || fail "the Maximum preview is not louder than Soft"
 glide_to 450 149
 glide_to 450 77
 glide_to 300 77
@@ -75,16 +91,10 @@ glide_to 300 281
 sleep 0.2
 hold_click  # effects Loud
 glide_to 450 281
-sleep 0.4
-changed=$(shot settings-changed)
-has_tick "$changed" 68 || fail "the tick did not move to music Soft"
-no_tick "$changed" 92 || fail "the tick stayed on music Normal"
-has_tick "$changed" 272 || fail "the tick did not move to effects Loud"
+await_shot 5 settings-changed ticks_are 68 -92 272 || fail "the ticks did not move to music Soft and effects Loud: $SEEN"
 press Escape
-sleep 0.6
-menu=$(shot settings-left)
-[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "Escape did not go back to the menu"
-[ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "settings.bin is not 64 192 1"
+await_shot 5 settings-left menu_showing || fail "Escape did not go back to the menu: $SEEN"
+await 5 file_bytes_are "64 192 1" || fail "settings.bin is not 64 192 1: $SEEN"
 quit_from_menu "the game did not quit with code 0"
 
 # --- the next start: the ticks where they were; the display switched and back --------------------
@@ -95,16 +105,30 @@ has_tick "$again" 272 || fail "the next start does not show effects Loud"
 glide_to 320 365
 sleep 0.2
 hold_click
-sleep 1.5
-kill -0 "$GAME_PID" || fail "the game ended on the switch to full screen"
 # Full screen may be granted (under Xvfb the picture is then centred on the 800 x 600 screen, in a
 # window of the library's own) or refused (the window stays): either way the settings screen is
 # drawn, and the tick says which mode is in use.
 full="$SHOTS/settings-full-screen.png"
-import -window root "$full"
+mode_ticked() {
+    local fullscreen windowed
+    kill -0 "$GAME_PID" || fail "the game ended on the switch to full screen"
+    rm -f "$full"
+    import -window root "$full" 2>/dev/null || { SEEN="no screenshot"; return 1; }
+    fullscreen=$(region_channel "$full" g 345 412 24 24)
+    windowed=$(region_channel "$full" g 265 376 24 24)
+    SEEN="Full Screen tick green $fullscreen (centred on the screen), Windowed tick green $windowed"
+    [ "$fullscreen" -gt 30 ] || [ "$windowed" -gt 30 ]
+}
+full_titled() {
+    rm -f "$full"
+    import -window root "$full" 2>/dev/null || { SEEN="no screenshot"; return 1; }
+    SEEN="title mean $(region_mean "$full" 90 70 160 40)"
+    [ "$(region_mean "$full" 90 70 160 40)" -gt 40 ]
+}
+await 8 mode_ticked || fail "neither mode is ticked after the switch: $SEEN"
 if [ "$(region_channel "$full" g 345 412 24 24)" -gt 30 ]; then
     echo "full screen granted"
-    [ "$(region_mean "$full" 90 70 160 40)" -gt 40 ] || fail "no \"Settings\" title in full screen"
+    await 5 full_titled || fail "no \"Settings\" title in full screen: $SEEN"
     # The game puts the pointer back on Full Screen, but the library's own centring of the pointer
     # may come later; so go from wherever the pointer is to Windowed's middle, (332, 389) in the
     # picture centred on the 800 x 600 screen, in small steps.
@@ -125,17 +149,14 @@ if [ "$(region_channel "$full" g 345 412 24 24)" -gt 30 ]; then
     window_showing 4 || { import -window root "$SHOTS/settings-windowed-missed.png"; fail "the window did not come back after the click on Windowed"; }
 else
     echo "full screen refused"
-    [ "$(region_channel "$full" g 265 376 24 24)" -gt 30 ] || fail "neither mode is ticked after the switch"
 fi
 refind_window
-back=$(shot settings-windowed-again)
-has_tick "$back" 380 || fail "Windowed is not ticked after switching back"
-no_tick "$back" 356 || fail "Full Screen is still ticked after switching back"
+await_shot 5 settings-windowed-again settings_ticks 380 -356 || fail "Windowed is not ticked alone after switching back: $SEEN"
 glide_to 580 459
 sleep 0.2
 hold_click
-sleep 0.6
-[ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "Exit did not write 64 192 1"
+await_shot 5 settings-exit-menu menu_showing || fail "Exit did not go back to the menu: $SEEN"
+await 5 file_bytes_are "64 192 1" || fail "Exit did not write 64 192 1: $SEEN"
 quit_from_menu "the game did not quit with code 0 after the switches"
 
 # --- a refused full screen: the library's display is gone until the window is set again ---------
@@ -180,14 +201,11 @@ sleep 1.5
 kill -0 "$GAME_PID" || fail "the game ended when full screen was refused: $(cat "$WORK/game.log")"
 refind_window
 glide_to 450 365
-sleep 0.4
-refused=$(shot settings-full-screen-refused)
-has_tick "$refused" 380 || fail "Windowed lost its tick when full screen was refused"
-no_tick "$refused" 356 || fail "Full Screen is ticked although it was refused"
-has_tick "$refused" 68 || fail "the settings screen is not drawn after the refusal"
+await_shot 5 settings-full-screen-refused settings_ticks 380 -356 68 \
+    || fail "the settings screen with Windowed ticked alone is not drawn after the refusal: $SEEN"
 press Escape
-sleep 0.6
-[ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "a refused full screen was written"
+await_shot 5 settings-refused-menu menu_showing || fail "Escape did not go back to the menu: $SEEN"
+await 5 file_bytes_are "64 192 1" || fail "a refused full screen was written: $SEEN"
 quit_from_menu "the game did not quit with code 0 after a refused switch"
 
 # Neither mode left: a message and exit code 255 (-1), never a crash.
@@ -208,23 +226,20 @@ printf '\100\300\000' >"$WORK/settings.bin"
 rm -f "$WORK/modes.log"
 xdotool mousemove 320 240
 start_game_preloaded "$WORK/refuse.so"
-sleep 4.5
+modes_asked() { SEEN=$(cat "$WORK/modes.log" 2>&1); [ "$SEEN" = WF800x600F640x480W ]; }
+await 10 modes_asked || fail "start-up asked for the modes $SEEN, not window, full screen at the display's size and at 640 x 480, window"
 refind_window
-[ "$(cat "$WORK/modes.log")" = WF800x600F640x480W ] || fail "start-up asked for the modes $(cat "$WORK/modes.log"), not window, full screen at the display's size and at 640 x 480, window"
-[ "$(od -An -tu1 "$WORK/settings.bin" | tr -s ' ')" = " 64 192 1" ] || fail "settings.bin does not say windowed after the refusal"
+await 5 file_bytes_are "64 192 1" || fail "settings.bin does not say windowed after the refusal: $SEEN"
+await_shot 40 settings-start-up-menu menu_showing || fail "no menu after full screen was refused at start-up: $SEEN"
 glide_to 290 292
 sleep 0.2
 hold_click
-sleep 0.6
+sleep 0.4
 glide_to 450 30
-sleep 0.3
-startup=$(shot settings-start-up-full-screen-refused)
-has_tick "$startup" 380 || fail "Windowed is not ticked after full screen was refused at start-up"
-no_tick "$startup" 356 || fail "Full Screen is ticked although it was refused at start-up"
-has_tick "$startup" 68 || fail "the music volume of settings.bin was lost"
-has_tick "$startup" 272 || fail "the effect volume of settings.bin was lost"
+await_shot 5 settings-start-up-full-screen-refused settings_ticks 380 -356 68 272 \
+    || fail "Windowed alone ticked and the file's volumes (music Soft, effects Loud) kept after full screen was refused at start-up: $SEEN"
 press Escape
-sleep 0.6
+await_shot 5 settings-start-up-left menu_showing || fail "Escape did not go back to the menu: $SEEN"
 quit_from_menu "the game did not quit with code 0 after full screen was refused at start-up"
 
 # Neither full screen nor the window again at start-up: a message and exit code 255 (-1).
@@ -240,53 +255,67 @@ grep -q "640 x 480" "$WORK/game.log" || fail "no message about the display at st
 printf '\100\300\001' >"$WORK/settings.bin"  # the window again for the rest
 
 # --- the about pages ----------------------------------------------------------------------------
+# Checks of the pages (each sets SEEN).
+page1_showing() {
+    local title legs heading
+    title=$(region_mean "$1" 10 10 380 40)
+    legs=$(region_channel "$1" g 150 104 96 16)
+    heading=$(region_channel "$1" b 10 100 130 20)
+    SEEN="title mean $title, centipede green $legs, heading blue $heading"
+    [ "$title" -gt 30 ] && [ "$legs" -gt 40 ] && [ "$heading" -gt 20 ]
+}
+page2_showing() {
+    local toadstool mushroom
+    toadstool=$(region_channel "$1" r 520 104 16 16)
+    mushroom=$(region_mean "$1" 145 104 16 16)
+    SEEN="toadstool red $toadstool, mushroom mean $mushroom"
+    differs_from "$page1" 0 0 640 440 "$1" && [ "$toadstool" -gt 30 ] && [ "$mushroom" -gt 20 ]
+}
+page3_showing() {
+    local you luck
+    you=$(region_mean "$1" 70 205 24 16)
+    luck=$(region_mean "$1" 200 345 240 45)
+    SEEN="shooter mean $you, Good Luck mean $luck"
+    differs_from "$page2" 0 0 640 440 "$1" && [ "$you" -gt 20 ] && [ "$luck" -gt 30 ]
+}
+
 xdotool mousemove 320 240
 start_game
-sleep 5.5
+await_shot 40 about-menu menu_showing || fail "no menu: $SEEN"
 glide_to 290 352
 sleep 0.2
 hold_click
-sleep 0.6
+sleep 0.4
 glide_to 400 30
-sleep 0.3
-page1=$(shot about-page1)
-[ "$(region_mean "$page1" 10 10 380 40)" -gt 30 ] || fail "no page title on page 1"
-[ "$(region_channel "$page1" g 150 104 96 16)" -gt 40 ] || fail "no centipede beside \"Scolopendra:\""
-[ "$(region_channel "$page1" b 10 100 130 20)" -gt 20 ] || fail "no cyan heading on page 1"
+await_shot 5 about-page1 page1_showing || fail "no page 1 (title, centipede beside \"Scolopendra:\", cyan heading): $SEEN"
+page1=$SHOT
 
 # Next, held down: the page stays until the button is released.
 glide_to 580 459
 sleep 0.3
 xdotool mousedown 1
 sleep 0.5
-held=$(shot about-next-held)
+await_shot 5 about-next-held differs_from "$page1" 560 440 90 40 || fail "Next is not magnified under the pointer"
+held=$SHOT
 region_differs "$page1" "$held" 10 10 380 40 && fail "the page changed while the button was held"
-region_differs "$page1" "$held" 560 440 90 40 || fail "Next is not magnified under the pointer"
 xdotool mouseup 1
 sleep 0.4
 glide_to 400 30
-sleep 0.3
-page2=$(shot about-page2)
-region_differs "$page1" "$page2" 0 0 640 440 || fail "Next did not page on release"
-[ "$(region_channel "$page2" r 520 104 16 16)" -gt 30 ] || fail "no purple toadstool on page 2"
-[ "$(region_mean "$page2" 145 104 16 16)" -gt 20 ] || fail "no mushroom on page 2"
+await_shot 5 about-page2 page2_showing || fail "Next did not page on release to page 2 (toadstool, mushroom): $SEEN"
+page2=$SHOT
 
-page3=$(click_and_look 580 459 about-page3)
-region_differs "$page2" "$page3" 0 0 640 440 || fail "Next did not reach page 3"
-[ "$(region_mean "$page3" 70 205 24 16)" -gt 20 ] || fail "no shooter beside \"You:\""
-[ "$(region_mean "$page3" 200 345 240 45)" -gt 30 ] || fail "no \"Good Luck\""
+click_away 580 459
+await_shot 5 about-page3 page3_showing || fail "Next did not reach page 3 (shooter beside \"You:\", \"Good Luck\"): $SEEN"
 
-back2=$(click_and_look 25 459 about-back-to-page2)
-region_differs "$page2" "$back2" 0 0 640 440 && fail "Back on page 3 did not show page 2"
+click_away 25 459
+await_shot 5 about-back-to-page2 same_as "$page2" 0 0 640 440 || fail "Back on page 3 did not show page 2"
 glide_to 25 459
 sleep 0.2
 hold_click
 sleep 0.4
 glide_to 25 459
 hold_click  # Menu on page 1
-sleep 0.6
-menu=$(shot about-back-to-menu)
-[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "Menu on page 1 did not return to the menu"
+await_shot 5 about-back-to-menu menu_showing || fail "Menu on page 1 did not return to the menu: $SEEN"
 
 # Escape from page 2, then Menu on page 3.
 glide_to 290 352
@@ -297,31 +326,24 @@ glide_to 580 459
 hold_click
 sleep 0.4
 press Escape
-sleep 0.6
-esc=$(shot about-escape)
-[ "$(region_mean "$esc" 20 10 600 200)" -gt 10 ] || fail "Escape on page 2 did not return to the menu"
+await_shot 5 about-escape menu_showing || fail "Escape on page 2 did not return to the menu: $SEEN"
 glide_to 290 352
 sleep 0.2
 hold_click
 sleep 0.6
 glide_to 580 459
 for _ in 1 2 3; do hold_click; sleep 0.4; done
-menu3=$(shot about-menu-from-page3)
-[ "$(region_mean "$menu3" 20 10 600 200)" -gt 10 ] || fail "Menu on page 3 did not return to the menu"
+await_shot 5 about-menu-from-page3 menu_showing || fail "Menu on page 3 did not return to the menu: $SEEN"
 kill -0 "$GAME_PID" || fail "the game ended in the about pages"
 
 # A game after the pages: the wave's own field and chains, not the cast.
 glide_to 280 232
 sleep 0.2
 hold_click
-sleep 1.6
+await_shot 20 about-then-intro intro_showing || fail "PLAY after the about pages did not show the wave intro: $SEEN"
 press space
-sleep 5
 glide_to 330 420
-sleep 0.5
-field=$(shot about-then-play)
-[ "$(region_channel "$field" g 0 0 640 340)" -gt "$(region_channel "$field" r 0 0 640 340)" ] \
-    || fail "PLAY after the about pages did not show the playfield"
+await_shot 30 about-then-play field_showing || fail "PLAY after the about pages did not show the playfield: $SEEN"
 leave_wave
 quit_from_menu "the game did not quit with code 0 after the about pages"
 echo "settings and about: ok"

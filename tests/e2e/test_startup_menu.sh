@@ -4,17 +4,17 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-start_game
-sleep 0.8
-caption=$(shot startup-caption)
-[ "$(region_max "$caption" 240 190 230 60)" -gt 60 ] || fail "no opening caption near (250, 240)"
-[ "$(region_mean "$caption" 0 0 640 200)" -lt 3 ] || fail "the caption screen is not black"
+# PLAY magnified: the screenshot differs from the menu's where PLAY stands.
+play_magnified() { SEEN="PLAY as on the menu"; region_differs "$menu" "$1" 255 208 130 48; }
+ding_since() { SEEN="$(audio_nonzero_since "$1") bytes of sound"; [ "$(audio_nonzero_since "$1")" -gt 1000 ]; }
 
-sleep 4.5
-menu=$(shot menu)
-[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "no title picture at the top of the menu"
+start_game
+await_shot 30 startup-caption caption_showing || fail "no opening caption near (250, 240) on black: $SEEN"
+
+await_shot 40 menu menu_showing || fail "no menu (title picture, four items, black ground): $SEEN"
+await_menu menu
+menu=$SHOT
 for y in 220 280 340 400; do
-    [ "$(region_channel "$menu" b 255 "$y" 110 24)" -gt 5 ] || fail "no menu item at y $y"
     [ "$(region_channel "$menu" r 255 "$y" 110 24)" -lt "$(region_channel "$menu" b 255 "$y" 110 24)" ] \
         || fail "menu item at y $y is not cyan"
 done
@@ -23,10 +23,8 @@ mouse_to 500 150
 sleep 0.3
 before=$(audio_size)
 mouse_to 280 232
-sleep 0.6
-hover=$(shot menu-hover-play)
-region_differs "$menu" "$hover" 255 208 130 48 || fail "PLAY is not magnified under the pointer"
-[ "$(audio_nonzero_since "$before")" -gt 1000 ] || fail "no ding when PLAY is hovered"
+await_shot 5 menu-hover-play play_magnified || fail "PLAY is not magnified under the pointer"
+await 5 ding_since "$before" || fail "no ding when PLAY is hovered: $SEEN"
 
 press Escape
 wait_exit 5
