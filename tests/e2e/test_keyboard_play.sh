@@ -7,7 +7,8 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.1; }
+# One xdotool run holds the key for just that long (a second run would add its start-up time).
+hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; sleep 0.1; }
 # The shooter's centre x, waited for (up to 3 s) where the screen shows none (an explosion).
 shooter_now() {
     local x
@@ -92,10 +93,10 @@ echo "held Right from $left: $part after 0.45 s, $right after 1.25 s"
 [ "$part" != none ] && [ $(( part - left )) -ge 40 ] && [ $(( part - left )) -le 400 ] \
     || fail "0.45 s of Right moved the shooter from $left to $part (a ramp to full speed expected)"
 [ "$right" != none ] && [ "$right" -ge 624 ] || fail "1.25 s of Right did not cross the zone ($left to $right)"
-press Left
+hold Left 0.1  # a quick tap
 tap=$(shooter_now tap)
 echo "a tap of Left: $right to $tap"
-[ "$tap" != none ] && [ $(( right - tap )) -ge 1 ] && [ $(( right - tap )) -le 12 ] \
+[ "$tap" != none ] && [ $(( right - tap )) -ge 1 ] && [ $(( right - tap )) -le 8 ] \
     || fail "a tap of Left moved the shooter from $right to $tap"
 
 # --- the game to its end: shots from Space, then the chains left to reach the shooter -------------
