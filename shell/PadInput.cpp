@@ -7,6 +7,7 @@
 
 #include "shell/HeldControls.h"
 #include "shell/InputThread.h"
+#include "shell/TestPad.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ bool PadInput::start()
         return false;
     }
     started = true;
+    TestPad::start();  // only with SCOLO_TEST_PAD set
     openFirst();
     return true;
 }
@@ -68,6 +70,7 @@ void PadInput::lookRegularly()
 void PadInput::poll()
 {
     if (!started) return;
+    TestPad::apply();
     SDL_Event event;
     SDL_PumpEvents();
     bool changed = false;
@@ -88,6 +91,7 @@ void PadInput::stop()
     if (looking) InputThread::unregisterFunc(lookFromThread);
     looking = false;
     closeOpen();
+    TestPad::stop();
     HeldControls::setPad(PadState());
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     started = false;
