@@ -2,6 +2,7 @@
 #include "player/Player.h"
 
 #include "field/MushroomField.h"
+#include "player/ShooterAim.h"
 #include "shell/Assets.h"
 #include "shell/Globals.h"
 #include "shell/MouseSeam.h"
@@ -132,7 +133,7 @@ void Player::move(MushroomField& field)
 {
     int mouseX = 0;
     int mouseY = 0;
-    MouseSeam::read(mouseX, mouseY);
+    ShooterAim::read(mouseX, mouseY);
     targetX = limit(mouseX, 0, screenW() - WalkW);
     targetY = limit(mouseY, screenH() - 112, screenH() - 48);
 

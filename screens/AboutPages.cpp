@@ -80,9 +80,10 @@ const Line ControlsPage[] = {
     {Body, "Kill the scolopendras by shooting only the heads.", 20, 124, Nothing},
     {Body, "Stop the scolopendras reaching the dark green zone.", 20, 148, Nothing},
     {Heading, "You:", 10, 200, Nothing},
-    {Body, "Control movement using the mouse.", 20, 224, Nothing},
-    {Body, "Left mouse button to fire (hold it down for auto-fire).", 20, 248, Nothing},
-    {Body, "3 lives.", 20, 272, Shooter},
+    {Body, "Move with the mouse, the arrow keys (or W A S D) or a pad.", 20, 224, Nothing},
+    {Body, "Fire: left button, Space or the pad's A (hold for auto-fire).", 20, 248, Nothing},
+    {Body, "Escape or Start pauses; in the menus arrows and Return.", 20, 272, Nothing},
+    {Body, "3 lives.", 20, 296, Shooter},
     {BigTitle, "Good Luck", 0, 350, Nothing},
     // The song the game plays (mainMusic.xm, the game's own); no more fits before Menu.
     {Credit, "Main Music - Scolopendra Forest Run", 160, 450, Nothing},

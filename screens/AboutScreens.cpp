@@ -9,10 +9,12 @@
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
 #include "screens/AboutPages.h"
+#include "screens/MenuFocus.h"
 #include "shell/GameObjects.h"
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
+#include "shell/HeldControls.h"
 #include "shell/MouseSeam.h"
 #include "shell/QuitSignal.h"
 #include "shell/TickClock.h"
@@ -80,11 +82,14 @@ void runAboutScreens(GameObjects& game)
     waitForFireUp();
     // The menu does not use the tick counter: the cast animation starts from now.
     TickCounter = 0;
+    MenuFocus focus;
     while (about.running && !quitRequested()) {
         for (int n = takeTicks(); n > 0; --n) about.tick();
+        focus.update({&AboutScreens::BackButton, &AboutScreens::OnButton}, 1);  // Next first
         int x, y;
         MouseSeam::read(x, y);
-        about.update(x, y, MouseSeam::leftButton(), key[KEY_ESC]);
+        // Return and the pad's fire press the chosen button as a click does.
+        about.update(x, y, MouseSeam::leftButton() || MenuFocus::takeDown(), HeldControls::keyDown(KEY_ESC));
         if (!frameDue() && about.running) {
             AboutPages::skipDraw(about.page, game);
             continue;
@@ -92,5 +97,6 @@ void runAboutScreens(GameObjects& game)
         about.draw(BackBuffer, x, y);
         presentFrame();
     }
-    while ((MouseSeam::leftButton() || key[KEY_ESC]) && !quitRequested()) rest(1);
+    while ((MouseSeam::leftButton() || MenuFocus::takeDown() || HeldControls::keyDown(KEY_ESC)) && !quitRequested())
+        rest(1);
 }

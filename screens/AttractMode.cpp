@@ -7,6 +7,7 @@
 
 #include "screens/ScoreTableScreen.h"
 #include "shell/GameObjects.h"
+#include "shell/HeldControls.h"
 #include "shell/QuitSignal.h"
 #include "shell/ReplayRun.h"
 #include "shell/ScoreFile.h"
@@ -39,10 +40,7 @@ std::string AttractMode::note(const std::string& name)
 
 bool anyButtonOrKey()
 {
-    if (mouse_b != 0) return true;
-    for (int i = 1; i < KEY_MAX; ++i)
-        if (key[i]) return true;
-    return false;
+    return mouse_b != 0 || HeldControls::anyHeld();
 }
 
 void AttractMode::run(GameObjects& game)

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "screens/HotItem.h"
+#include "screens/PadTyping.h"
 #include "screens/ScoreTableScreen.h"
 #include "shell/FramePacer.h"
 #include "shell/Globals.h"
+#include "shell/HeldControls.h"
 #include "shell/QuitSignal.h"
 #include "shell/ScoreFile.h"
 #include "shell/TickClock.h"
@@ -92,6 +94,7 @@ void runGameOverScreen(const TextFx& text, std::vector<unsigned char> recording)
     bool spaceFromPlay = key[KEY_SPACE];
     clear_keybuf();
     TickCounter = 0;
+    PadTyping padTyping;
     while (over.running() && !quitRequested()) {
         waitForFrame();
         for (int n = takeTicks(); n > 0; --n) over.tick();
@@ -101,7 +104,9 @@ void runGameOverScreen(const TextFx& text, std::vector<unsigned char> recording)
             if (spaceFromPlay && (typed >> 8) == KEY_SPACE) continue;
             over.key(typed >> 8, typed & 0xFF);
         }
-        over.input(fireIsDown(), key[KEY_ESC]);
+        for (PadTyping::Key typed : padTyping.update(HeldControls::pad()))
+            if (over.naming()) over.key(typed.scancode, typed.ascii);
+        over.input(fireIsDown(), HeldControls::keyDown(KEY_ESC));
         over.draw(BackBuffer, text);
         presentFrame();
     }
@@ -109,5 +114,5 @@ void runGameOverScreen(const TextFx& text, std::vector<unsigned char> recording)
     if (over.entered() >= 0) saveHighScores();
     clear_keybuf();
     // The menu would take a held Escape as its own.
-    while ((fireIsDown() || key[KEY_ESC]) && !quitRequested()) rest(1);
+    while ((fireIsDown() || HeldControls::keyDown(KEY_ESC)) && !quitRequested()) rest(1);
 }

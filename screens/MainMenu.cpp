@@ -3,10 +3,12 @@
 
 #include "screens/AboutScreens.h"
 #include "screens/AttractMode.h"
+#include "screens/MenuFocus.h"
 #include "screens/SettingsScreen.h"
 #include "shell/GameObjects.h"
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
+#include "shell/HeldControls.h"
 #include "shell/MouseSeam.h"
 #include "shell/QuitSignal.h"
 #include "text/TextFx.h"
@@ -81,16 +83,18 @@ GameState runMainMenu(GameObjects& game)
 {
     MainMenu menu(game);
     AttractMode attract;
+    MenuFocus focus;
     GameState result = Menu;
     while (result == Menu && !quitRequested()) {
         rest(1);
+        focus.update({&MainMenu::Items[0], &MainMenu::Items[1], &MainMenu::Items[2], &MainMenu::Items[3]});
         int x, y;
         MouseSeam::read(x, y);
         if (attract.due(x, y, anyButtonOrKey(), long(FramePacer::steadyMicros() / 1000))) {
             AttractMode::run(game);
             continue;
         }
-        result = menu.update(x, y, fireIsDown(), key[KEY_ESC]);
+        result = menu.update(x, y, fireIsDown(), HeldControls::keyDown(KEY_ESC));
         if (!frameDue() && result == Menu) continue;
         menu.draw(BackBuffer, x, y);
         presentFrame();

@@ -2,9 +2,11 @@
 #include "screens/SettingsScreen.h"
 
 #include "screens/DisplaySwitch.h"
+#include "screens/MenuFocus.h"
 #include "shell/FramePacer.h"
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
+#include "shell/HeldControls.h"
 #include "shell/MouseSeam.h"
 #include "shell/QuitSignal.h"
 #include "shell/SettingsFile.h"
@@ -145,11 +147,17 @@ void runSettingsScreen(const TextFx& text)
     // Fire is still down from the menu: the screen starts once it is released.
     waitForFireUp();
     SettingsScreen settings;
+    MenuFocus focus;
+    std::vector<const HotItem*> items;
+    for (const HotItem& option : SettingsScreen::Options) items.push_back(&option);
     while (settings.running && !quitRequested()) {
         rest(1);
+        focus.update(items);
         int x, y;
         MouseSeam::read(x, y);
-        settings.update(x, y, MouseSeam::leftButton(), key[KEY_SPACE], key[KEY_ESC]);
+        // Return and the pad's fire take the chosen option as a click does.
+        settings.update(x, y, MouseSeam::leftButton() || MenuFocus::takeDown(), key[KEY_SPACE],
+                        HeldControls::keyDown(KEY_ESC));
         if (!frameDue() && settings.running) continue;
         settings.draw(BackBuffer, text, x, y);
         presentFrame();
@@ -157,5 +165,5 @@ void runSettingsScreen(const TextFx& text)
     settings.leave();
     // Space and Escape must be up before the menu reads them again: Escape would quit the game,
     // Space on SETTINGS would open this screen again.
-    while ((fireIsDown() || key[KEY_ESC]) && !quitRequested()) rest(1);
+    while ((fireIsDown() || HeldControls::keyDown(KEY_ESC)) && !quitRequested()) rest(1);
 }

@@ -17,12 +17,17 @@ int warps = 0;
 
 void MouseSeam::read(int& x, int& y)
 {
+    readLive(x, y);
+    RecordSeam::pointer(x, y);
+}
+
+void MouseSeam::readLive(int& x, int& y)
+{
     if (mouse_needs_poll()) poll_mouse();
     int packed = mouse_pos;
     const DisplayScale& scale = DisplayMode::scale();
     x = scale.gameX(packed >> 16);
     y = scale.gameY(packed & 0xFFFF);
-    RecordSeam::pointer(x, y);
 }
 
 void MouseSeam::place(int x, int y)

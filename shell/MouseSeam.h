@@ -8,6 +8,8 @@ public:
     // Polls when the driver needs it, unpacks both screen coordinates from the one mouse_pos
     // value and gives the game pixel they show.
     static void read(int& x, int& y);
+    // The same without the recording seam, for a reader that passes its own result through it.
+    static void readLive(int& x, int& y);
     // Puts the pointer on the screen pixel that shows game pixel (x, y), the one nearest to where
     // it is; a pointer already on that game pixel is left alone (a warp drops motion on its way),
     // so no part of a hand's motion is lost at any scale. Remembered for tests.

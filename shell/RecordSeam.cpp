@@ -10,6 +10,7 @@
 #include "shell/GameRecorder.h"
 #include "shell/GameReplay.h"
 #include "shell/Globals.h"
+#include "shell/HeldControls.h"
 #include "shell/QuitSignal.h"
 #include "shell/RecordingCodec.h"
 #include "shell/TickClock.h"
@@ -115,10 +116,7 @@ void closeReplayLoop()
 bool playerInterrupts()
 {
     if (mouse_needs_poll()) poll_mouse();
-    if (mouse_pos != startMouse || mouse_b != 0 || keypressed()) return true;
-    for (int i = 1; i < KEY_MAX; ++i)
-        if (key[i]) return true;
-    return false;
+    return mouse_pos != startMouse || mouse_b != 0 || keypressed() || HeldControls::anyHeld();
 }
 
 // A paced replay ends when the player takes over.
@@ -211,6 +209,7 @@ bool RecordSeam::stop()
     mode = Mode::Pass;
     recorder = nullptr;
     tape = nullptr;
+    kind = Game;  // outside a game no loop is running (a pad's Start pauses nothing)
     return why.empty();
 }
 
@@ -311,7 +310,7 @@ bool RecordSeam::button(bool live)
 
 bool RecordSeam::keyDown(int scancode)
 {
-    bool live = key[scancode] != 0;
+    bool live = HeldControls::keyDown(scancode);
     if (scancode == KEY_SPACE) return flag(Space, live);
     if (scancode == KEY_ESC) return flag(Escape, live);
     return live;
@@ -319,7 +318,7 @@ bool RecordSeam::keyDown(int scancode)
 
 bool RecordSeam::escapeDown(bool alsoPausing)
 {
-    return flag(Escape, key[KEY_ESC] != 0 || alsoPausing);
+    return flag(Escape, HeldControls::keyDown(KEY_ESC) || alsoPausing);
 }
 
 long RecordSeam::ticks() { return totalTicks; }

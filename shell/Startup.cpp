@@ -9,6 +9,7 @@
 #include "shell/GameSounds.h"
 #include "shell/Globals.h"
 #include "shell/InputThread.h"
+#include "shell/PadInput.h"
 #include "shell/QuitSignal.h"
 #include "shell/SettingsFile.h"
 #include "shell/TickClock.h"
@@ -30,6 +31,7 @@ void initGraphics()
     }
     install_keyboard();
     install_mouse();
+    if (PadInput::start()) PadInput::lookRegularly();
     DisplayMode::holdMouse();
     install_timer();
 }
@@ -88,6 +90,7 @@ void shutDown(GameObjects& game)
     if (AlphaFont) destroy_font(AlphaFont);
     AlphaFont = nullptr;
     FSOUND_Close();
+    PadInput::stop();
     DisplayMode::release();
     clear_keybuf();
 }

@@ -62,6 +62,25 @@ TEST_F(ReplayTest, ScriptedGamesReplayToTheSameScoreWaveAndTicks)
     EXPECT_FALSE(quitRequested());
 }
 
+// Keys and a pad steer the shooter through an aim of their own (a ramp, a stick's speed); what they
+// make of it enters the recording as the pointer does, so their games replay with no keys or pad.
+TEST_F(ReplayTest, GamesPlayedWithKeysOrAPadReplayToTheSameScoreWaveAndTicks)
+{
+    for (SoakHand::Input input : {SoakHand::Keys, SoakHand::Pad}) {
+        for (unsigned seed : {12u, 23u}) {
+            SoakGame player(game, seed, input);
+            std::vector<unsigned char> recording = player.play(3L * 60 * 1000);
+            ReplayOutcome out = replay(recording);
+            SCOPED_TRACE(std::string(input == SoakHand::Keys ? "keys" : "pad") + ", seed " + std::to_string(seed));
+            EXPECT_TRUE(out.matches) << out.problem;
+            EXPECT_EQ(out.score, player.score);
+            EXPECT_EQ(out.wave, player.wave);
+            EXPECT_EQ(out.ticks, player.ticks);
+            EXPECT_GT(player.score, 100);  // the keys or the pad aimed and fired
+        }
+    }
+}
+
 TEST_F(ReplayTest, AReplayMadeAfterOtherPlayStillFollowsItsRecording)
 {
     std::vector<unsigned char> recording = playGame(66, 90L * 1000);

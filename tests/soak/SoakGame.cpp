@@ -6,12 +6,15 @@
 
 #include "field/MushroomField.h"
 #include "shell/GameRecorder.h"
+#include "shell/HeldControls.h"
 #include "shell/QuitSignal.h"
 #include "shell/RecordSeam.h"
 #include "shell/StateMachine.h"
 
-SoakGame::SoakGame(GameObjects& game, unsigned seed) : game_(game), hand_(seed), rng_(seed ^ 0x5eed)
+SoakGame::SoakGame(GameObjects& game, unsigned seed, SoakHand::Input input)
+    : game_(game), hand_(seed), rng_(seed ^ 0x5eed)
 {
+    hand_.input = input;
     RecordSeam::script([this] { return pass(); });
 }
 
@@ -19,6 +22,8 @@ SoakGame::~SoakGame()
 {
     RecordSeam::script(nullptr);
     key[KEY_ESC] = key[KEY_SPACE] = 0;
+    for (int k : {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER}) key[k] = 0;
+    HeldControls::setPad(PadState());
     mouse_b = 0;
 }
 
@@ -62,6 +67,7 @@ int SoakGame::pass()
     ++loopPasses_;
     int n = rng_() % 50 == 0 ? 0 : 1 + int(rng_() % 12);
     bool fire = false;
+    if (loop != RecordSeam::Wave) hand_.letGo();  // keys or a pad steer and fire in a wave only
     switch (loop) {
     case RecordSeam::Wave:
         waveInput(n);

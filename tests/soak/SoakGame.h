@@ -12,7 +12,7 @@
 
 class SoakGame {
 public:
-    SoakGame(GameObjects& game, unsigned seed);
+    SoakGame(GameObjects& game, unsigned seed, SoakHand::Input input = SoakHand::Mouse);
     ~SoakGame();
     SoakGame(const SoakGame&) = delete;
     SoakGame& operator=(const SoakGame&) = delete;

@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "pede/PedeSwarm.h"
+#include "player/Player.h"
 #include "shell/GameObjects.h"
+#include "shell/HeldControls.h"
 
 SoakHand::SoakHand(unsigned seed) : rng_(seed) {}
 
@@ -56,6 +58,37 @@ void SoakHand::tick(const GameObjects& game)
     targetX_ = targetX_ < 0 ? 0 : targetX_ > 639 ? 639 : targetX_;
     x_ += x_ < targetX_ ? 1 : x_ > targetX_ ? -1 : 0;
     y_ += y_ < targetY_ ? 1 : y_ > targetY_ ? -1 : 0;
+    if (input != Mouse) {
+        steer(game, fire);
+        return;
+    }
     mouse_pos = (x_ << 16) | (y_ & 0xFFFF);
     mouse_b = fire ? 1 : 0;
+}
+
+void SoakHand::letGo()
+{
+    if (input == Mouse) return;
+    for (int k : {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER}) key[k] = 0;
+    HeldControls::setPad(PadState());
+}
+
+void SoakHand::steer(const GameObjects& game, bool fire)
+{
+    mouse_b = 0;
+    int dx = x_ - game.player->x;
+    int dy = y_ - game.player->y;
+    if (input == Keys) {
+        key[KEY_LEFT] = dx < -2;
+        key[KEY_RIGHT] = dx > 2;
+        key[KEY_UP] = dy < -2;
+        key[KEY_DOWN] = dy > 2;
+        key[KEY_ENTER] = fire;
+        return;
+    }
+    PadState pad;
+    pad.stickX = dx < -32 ? -32768 : dx > 32 ? 32767 : dx * 1000;
+    pad.stickY = dy < -32 ? -32768 : dy > 32 ? 32767 : dy * 1000;
+    pad.fire = fire;
+    HeldControls::setPad(pad);
 }
