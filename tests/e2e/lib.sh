@@ -272,6 +272,14 @@ field_showing() {
 }
 # The shooter is on the screen.
 shooter_seen() { SEEN="shooter at $(shooter_x "$1")"; [ "$(shooter_x "$1")" != none ]; }
+# The lives animation is over: its icon rises at game x 339 and lands on the shooter's start place
+# (x 320, seen as the middle of its coloured pixels, 330), where the wave begins with the shooter.
+shooter_at_start() {
+    local x
+    x=$(shooter_x "$1")
+    SEEN="shooter or life icon at $x"
+    [ "$x" != none ] && [ "$x" -ge 326 ] && [ "$x" -le 334 ]
+}
 # The pause screen over a wave whose unpaused screenshot is $1: dimmed, with its "Paused" title.
 paused_showing() {
     local before after title
@@ -312,7 +320,12 @@ leave_wave() {
     local wave
     wave=$(shot "$E2E_NAME-leaving")
     press Escape
-    await_shot 5 "$E2E_NAME-leaving-paused" paused_showing "$wave" || fail "Escape in a wave did not pause it: $SEEN"
+    # A wave's first seconds may still be the lives animation, which reads no key: an Escape lost
+    # there is pressed once more, only after the wave has shown no pause for 5 s.
+    if ! await_shot 5 "$E2E_NAME-leaving-paused" paused_showing "$wave"; then
+        press Escape
+        await_shot 5 "$E2E_NAME-leaving-paused" paused_showing "$wave" || fail "Escape in a wave did not pause it: $SEEN"
+    fi
     press Escape
     await_shot 10 "$E2E_NAME-back-to-menu" menu_showing || fail "Escape twice in a wave did not go back to the menu: $SEEN"
 }

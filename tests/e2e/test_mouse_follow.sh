@@ -9,6 +9,7 @@ start_and_press_play
 press space
 # The wave is revealed and the life icon has flown to the shooter's place.
 await_shot 30 follow-field field_showing || fail "no playfield with the shooter on it: $SEEN"
+await_shot 10 follow-start shooter_at_start || fail "the life icon did not land on the shooter's place: $SEEN"
 sleep 0.3
 
 # Measures one leg: moves by dx (and dy, a push against an edge); the shooter seen on the screen
