@@ -111,7 +111,8 @@ echo "plugged in again, the stick held left: $out2 to $back"
 [ "$back" != none ] && [ "$out2" != none ] && [ $(( out2 - back )) -ge 100 ] \
     || fail "the stick of the pad plugged in again did not move the shooter ($out2 to $back)"
 
-# --- the game to its end: the chains come down onto a shooter going to and fro --------------------
+# --- the game to its end: the shooter held at the top of its zone, going to and fro, meets the
+# chains as soon as they come down into it ----------------------------------------------------------
 screen_kind() {
     if [ "$(region_mean "$1" 0 0 640 340)" -gt 50 ]; then echo playing; return; fi
     if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then
@@ -129,11 +130,13 @@ for _ in $(seq 400); do
     last=$kind
     if [ "$kind" = gameover ]; then OVER=$s; break; fi
     if [ "$kind" = playing ]; then
+        pad "axis lefty -32768"
         stick -32768; sleep 0.6; stick 32767; sleep 0.6; stick 0
     else
         tap a 0.5
     fi
 done
+pad "axis lefty 0"
 [ -n "$OVER" ] || fail "the game did not end (last screen: $kind)"
 cp "$OVER" "$SHOTS/pad-game-over.png"
 sleep 0.5
