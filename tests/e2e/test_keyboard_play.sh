@@ -109,6 +109,7 @@ screen_kind() {
     fi
 }
 xdotool keydown space
+sleep 2.5  # standing still: whatever stands in this column is shot away (a score the table keeps)
 hold Left 1.0
 hold Right 1.6
 hold Left 1.0

@@ -64,6 +64,7 @@ left=$(shooter_now left)
 [ "$left" != none ] && [ "$left" -le 16 ] || fail "the stick held left did not bring the shooter to the left edge ($left)"
 before=$(audio_size)
 pad "button a 1"
+sleep 2.5  # standing still: whatever stands in this column is shot away (a score the table keeps)
 stick 32767
 sleep 1.5
 stick 0
@@ -73,6 +74,7 @@ echo "the stick held right: $left to $right"
 [ "$right" != none ] && [ "$right" -ge 600 ] || fail "the stick held right did not cross the zone ($left to $right)"
 [ "$(audio_nonzero_since "$before")" -gt 10000 ] || fail "the south button held made no sound of firing"
 pad "axis righttrigger 32767"
+sleep 2.5
 stick -20000
 sleep 1.5
 stick 0
@@ -111,11 +113,15 @@ echo "plugged in again, the stick held left: $out2 to $back"
 [ "$back" != none ] && [ "$out2" != none ] && [ $(( out2 - back )) -ge 100 ] \
     || fail "the stick of the pad plugged in again did not move the shooter ($out2 to $back)"
 
-# --- the game to its end: the chains come down onto a shooter going to and fro --------------------
+# --- the game to its end: the chains come down onto a shooter going to and fro; between lives the
+# pad is left alone (a press there could skip the name's entry) -----------------------------------
 screen_kind() {
     if [ "$(region_mean "$1" 0 0 640 340)" -gt 50 ]; then echo playing; return; fi
     if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then
         echo gameover
+    elif [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(region_mean "$1" 0 0 640 340)" -lt 50 ] \
+        && [ "$(region_channel "$1" b 30 120 160 30)" -gt 24 ] && [ "$(region_channel "$1" r 30 120 160 30)" -lt 20 ]; then
+        echo "table (no place among the best ten: nothing scored)"
     else
         echo other
     fi
@@ -128,10 +134,11 @@ for _ in $(seq 400); do
     [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
     last=$kind
     if [ "$kind" = gameover ]; then OVER=$s; break; fi
+    case $kind in table*) fail "the game ended in the $kind";; esac
     if [ "$kind" = playing ]; then
         stick -32768; sleep 0.6; stick 32767; sleep 0.6; stick 0
     else
-        tap a 0.5
+        sleep 0.5
     fi
 done
 [ -n "$OVER" ] || fail "the game did not end (last screen: $kind)"
