@@ -297,6 +297,42 @@ resumed_showing() {
     SEEN="field mean $now (paused $paused)"
     [ "$now" -gt "$paused" ]
 }
+# Pointer-following legs: the shooter seen on the screen must travel at least 90 % of the hand's
+# motion the same way (waited for: a loaded machine draws late, but motion the game lost never
+# arrives). FOLLOW_SCALE screen pixels make one game pixel; FOLLOW_SHOT takes the screenshots
+# (await_shot, or a test's own for a scaled picture); FOLLOWED sums up the legs.
+FOLLOW_SCALE=1
+FOLLOW_SHOT=await_shot
+FOLLOWED=""
+LAST_X=""
+moved_enough() {
+    local after
+    after=$(shooter_x "$1")
+    SEEN="shooter at $after (from $before)"
+    [ "$after" != none ] || return 1
+    moved=$(( after - before ))
+    LAST_X=$after
+    [ $(( moved * dx )) -gt 0 ] && [ "${moved#-}" -ge $(( want * 9 / 10 )) ]
+}
+# One leg named $1: the hand moves by $2, $3 screen pixels in small steps.
+follow_leg() {
+    local name=$1 dy=$3
+    dx=$2
+    want=$(( ${dx#-} / FOLLOW_SCALE ))
+    # Where the last leg's look left the shooter, or a fresh look (fewer looks: the wave goes on).
+    if [ -n "$LAST_X" ]; then
+        before=$LAST_X
+    else
+        $FOLLOW_SHOT 5 "$E2E_NAME-follow-$name-from" shooter_seen || fail "$name: no shooter on the screen"
+        before=$(shooter_x "$SHOT")
+    fi
+    hand_move "$dx" "$dy"
+    sleep 0.3
+    $FOLLOW_SHOT 3 "$E2E_NAME-follow-$name-to" moved_enough \
+        || fail "$name: the shooter moved ${moved:-?} game px for a hand motion of $dx screen px ($SEEN)"
+    FOLLOWED="$FOLLOWED $name:${moved#-}/$want"
+    echo "$name: hand ${dx#-} screen px, shooter ${moved#-} game px"
+}
 # Window checks, by window id; each sets SEEN.
 # The window's size is $2 x $3.
 window_size_is() {

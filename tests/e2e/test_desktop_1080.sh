@@ -123,47 +123,22 @@ click
 await_game_shot 20 desktop-wave-intro intro_showing || fail "PLAY did not show the wave intro at 2x: $SEEN"
 press space
 await_game_shot 30 desktop-wave-field field_showing || fail "no playfield with the shooter at 2x: $SEEN"
+await_game_shot 10 desktop-wave-start shooter_at_start || fail "the life icon did not land on the shooter's place at 2x: $SEEN"
 sleep 0.3
 
-SEEN_ALL=""
-# The shooter has followed 90 % of the hand's motion (dx / 2 game pixels), the same way; waited for
-# (a loaded machine draws late, but motion the game lost never arrives).
-moved_enough() {
-    local after
-    after=$(shooter_x "$1")
-    SEEN="shooter at $after (from $before)"
-    [ "$after" != none ] || return 1
-    moved=$(( after - before ))
-    LAST_X=$after
-    [ $(( moved * dx )) -gt 0 ] && [ "${moved#-}" -ge $(( want * 9 / 10 )) ]
-}
-leg() {  # moves by dx, dy screen pixels
-    local name=$1 dy=$3
-    dx=$2
-    want=$(( ${dx#-} / 2 ))
-    # Where the last leg's look left the shooter, or a fresh look (fewer looks: the wave goes on).
-    if [ -n "${LAST_X:-}" ]; then
-        before=$LAST_X
-    else
-        await_game_shot 5 "desktop-follow-$name-from" shooter_seen || fail "$name: no shooter on the screen"
-        before=$(shooter_x "$SHOT")
-    fi
-    hand_move "$dx" "$dy"
-    sleep 0.3
-    await_game_shot 3 "desktop-follow-$name-to" moved_enough \
-        || fail "$name: the shooter moved ${moved:-?} game px for a hand motion of $dx screen px at 2x ($SEEN)"
-    SEEN_ALL="$SEEN_ALL $name:${moved#-}/$want"
-}
+# Each game pixel is 2 x 2 screen pixels here.
+FOLLOW_SCALE=2
+FOLLOW_SHOT=await_game_shot
 hand_move 0 -16
 sleep 0.2
-leg free-left -240 0
-leg free-right 240 0
+follow_leg free-left -240 0
+follow_leg free-right 240 0
 LAST_X=""
 hand_move 0 80     # down against the bottom edge of the zone, then along it while pushing down
 sleep 0.2
-leg edge-left -240 60
-leg edge-right 240 60
-echo "the shooter follows the hand at 2x (game px moved / hand motion):$SEEN_ALL"
+follow_leg edge-left -240 60
+follow_leg edge-right 240 60
+echo "the shooter follows the hand at 2x (game px moved / hand motion):$FOLLOWED"
 # A life the wave took meanwhile (a slow machine gives its creatures time) shows the intro again,
 # which goes on by itself: the wave's checks wait for play.
 await_game_shot 30 desktop-wave-2x field_showing || fail "no playfield after the pointer legs: $SEEN"
