@@ -39,10 +39,13 @@ spider_x() {
     if [ "$w" -lt 2 ] || [ "$w" -gt 40 ]; then echo none; else echo $(( x + w / 2 )); fi
 }
 
+# The score's digits on the status bar, as a checksum of their pixels.
+score_look() { convert "$1" -crop 130x18+136+459 +repage rgb:- | md5sum; }
 # From the wave intro of a new game to the game-over screen (its screenshot in OVER). With "quick"
-# wave 1 is swept only once, for a score, and the shooter then stands in the spider's way there.
+# fire is held where the shooter stands until wave 1 gives a score, and the shooter then stands in
+# the spider's way there.
 play_to_game_over() {
-    local phase=sweep held=no kind s last="" sx px dx quick=${1:-}
+    local phase=sweep held=no kind s last="" sx px dx quick=${1:-} unscored=""
     OVER=""
     sleep 4
     for _ in $(seq 300); do
@@ -66,11 +69,19 @@ play_to_game_over() {
             sleep 0.3
             continue
         fi
-        if [ "$phase" = sweep ]; then
+        if [ "$phase" = sweep ] && [ "$quick" = quick ]; then
+            # Fire held where the shooter stands until the score is no longer 0 (the column's
+            # mushrooms fall after four shots each, then whatever comes down it is hit): a game
+            # without a score has no place in the table.
+            [ "$held" = yes ] || xdotool mousedown 1
+            held=yes
+            [ -n "$unscored" ] || unscored=$(score_look "$s")
+            if [ "$(score_look "$s")" != "$unscored" ]; then xdotool mouseup 1; held=no; phase=chase; fi
+            sleep 0.3
+        elif [ "$phase" = sweep ]; then
             [ "$held" = yes ] || xdotool mousedown 1
             held=yes
             hand_move 200 0; hand_move -400 0; hand_move 200 0
-            if [ "$quick" = quick ]; then xdotool mouseup 1; held=no; phase=chase; fi
         else
             sx=$(spider_x "$s")
             px=$(shooter_x "$s")
