@@ -67,6 +67,8 @@ click
 await_shot 20 attract-next-game intro_showing || fail "PLAY after the replay did not start a game: $SEEN"
 press space
 await_shot 30 attract-next-game-field field_showing || fail "no playfield in the next game: $SEEN"
+# The tiles that reveal the wave are gone once the life icon has landed on the shooter's place.
+await_shot 10 attract-next-game-begun shooter_at_start || fail "the next game's life icon did not land: $SEEN"
 field=$SHOT
 [ "$(region_max "$field" 400 436 220 14)" -lt 150 ] || fail "the replay note stayed on the status bar of a real game"
 leave_wave
