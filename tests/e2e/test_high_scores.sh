@@ -48,7 +48,9 @@ play_to_game_over() {
     local phase=sweep held=no kind s last="" sx px dx quick=${1:-} unscored=""
     OVER=""
     sleep 4
-    for _ in $(seq 300); do
+    # Three lives lost to the chains take some four minutes of play; eight are the deadline.
+    local until=$(( SECONDS + 480 ))
+    while [ "$SECONDS" -lt "$until" ]; do
         s=$(shot game)
         kind=$(screen_kind "$s")
         [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
