@@ -25,12 +25,17 @@ e2e_setup() {
         [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ] || continue
         Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
         XVFB_PID=$!
-        for _ in $(seq 100); do
+        # Xvfb writes its lock file before it serves: a loaded machine may take many seconds more.
+        local serves=no
+        for _ in $(seq 300); do
             kill -0 "$XVFB_PID" 2>/dev/null || break
-            DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+            DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { serves=yes; break; }
             sleep 0.1
         done
-        if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then DISPLAY_NUM=$n; break; fi
+        if [ "$serves" = yes ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
+            DISPLAY_NUM=$n
+            break
+        fi
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
         XVFB_PID=""
