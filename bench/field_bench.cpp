@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "field/MushroomField.h"
-#include "player/PixelMask.h"
+#include "sprites/PixelMask.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
-#include "player/BulletList.h"
+#include "sprites/Bullet.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ bool gameHas(const std::string& game, const char* name)
 struct Scene {
     MushroomField* field = nullptr;
     PedeSwarm* swarm = nullptr;
-    BulletList* bullets = nullptr;
+    Bullet* bullet = nullptr;
 
     bool build()
     {
@@ -78,7 +78,7 @@ struct Scene {
         if (!built) writeStandIns();
         field = new MushroomField;
         swarm = new PedeSwarm;
-        bullets = new BulletList;
+        bullet = new Bullet;
         if (chdir(old) != 0) std::perror("chdir");
 
         field->testSeed = 1u;
@@ -86,13 +86,13 @@ struct Scene {
         for (int i = 0; field->cells.size() < 300; ++i) field->plant((i * 37) % 640, (i * 53) % 400, Mushroom);
         swarm->startWave(21);
         // A bullet low in the status bar, where no chain reaches: every shot test is a miss.
-        bullets->fire(5, 478);
+        bullet->fire(5, 478);
         return true;
     }
 
     ~Scene()
     {
-        delete bullets;
+        delete bullet;
         delete swarm;
         delete field;
     }
@@ -113,7 +113,7 @@ void runTicks(benchmark::State& state, bool everyStep)
         if (everyStep)
             for (PedeChain& c : scene.swarm->chains) c.countdown = 1;
         benchmark::DoNotOptimize(scene.swarm->update(*scene.field));
-        benchmark::DoNotOptimize(scene.swarm->shotPoints(*scene.bullets, *scene.field));
+        benchmark::DoNotOptimize(scene.swarm->shotPoints(*scene.bullet, *scene.field));
         ++ticks;
     }
     const double ns = (cpuNow() - start) / static_cast<double>(ticks);
@@ -122,7 +122,7 @@ void runTicks(benchmark::State& state, bool everyStep)
     state.counters["pct_of_1ms"] = 100.0 * ns / TickBudgetNs;
     state.counters["chains"] = static_cast<double>(scene.swarm->chains.size());
     state.counters["cells"] = static_cast<double>(scene.field->cells.size());
-    if (!scene.bullets->inFlight()) state.SkipWithError("the bullet hit something: the scene is not all misses");
+    if (!scene.bullet->inFlight()) state.SkipWithError("the bullet hit something: the scene is not all misses");
 }
 
 // Every chain steps on every tick (as if angry at the fastest rate and more).

@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "shell/GameObjects.h"
-#include "shell/Globals.h"
-#include "shell/ReplayRun.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/ReplayRun.h"
+#include "gameplay/SharedPictures.h"
+#include "gameplay/StatusBar.h"
+#include "platform/BackBuffer.h"
 #include "tests/soak/SoakGame.h"
 #include "text/TextFx.h"
 
@@ -25,10 +27,9 @@ GameObjects* replayGame()
         if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
         set_color_depth(32);
         if (chdir(GAME_DIR) != 0) std::abort();
-        BarColour = makecol(200, 200, 200);
-        if (!GrassPicture) GrassPicture = load_bitmap("grass.pcx", nullptr);
-        if (!AlphaFont) AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", BarColour);
-        if (!BackBuffer) BackBuffer = create_bitmap(640, 480);
+        SharedPictures::load();
+        StatusBar::load();
+        if (!backBuffer()) createBackBuffer();
         auto* g = new GameObjects();
         g->create();
         return g;

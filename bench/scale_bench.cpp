@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "shell/DisplayMode.h"
+#include "platform/DisplayMode.h"
 
 namespace {
 

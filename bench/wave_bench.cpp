@@ -11,13 +11,16 @@
 #include <ctime>
 #include <vector>
 
+#include "app/StateMachine.h"
 #include "field/MushroomField.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/GameRun.h"
+#include "gameplay/SharedPictures.h"
+#include "gameplay/StatusBar.h"
+#include "gameplay/WaveLoop.h"
 #include "pede/PedeSwarm.h"
+#include "platform/BackBuffer.h"
 #include "player/Player.h"
-#include "shell/GameObjects.h"
-#include "shell/Globals.h"
-#include "shell/StateMachine.h"
-#include "shell/WaveLoop.h"
 #include "text/TextFx.h"
 
 namespace {
@@ -29,9 +32,9 @@ GameObjects* game()
         if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
         set_color_depth(32);
         if (chdir(GAME_DIR) != 0) std::abort();
-        GrassPicture = load_bitmap("grass.pcx", nullptr);
-        AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", makecol(200, 200, 200));
-        BackBuffer = create_bitmap(640, 480);
+        SharedPictures::load();
+        StatusBar::load();
+        createBackBuffer();
         auto* g = new GameObjects();
         g->create();
         return g;
@@ -52,9 +55,9 @@ void scriptInput(int tick)
 // The same field and the same rand() sequence on every run, so runs can be compared.
 void startWave(GameObjects& g, int wave, WaveLoop& loop)
 {
-    WaveNumber = wave;
+    g.progress.wave = wave;
     g.field->testSeed = 7u;
-    setUpWave(g);
+    GameRun::setUpWave(g);
     loop.begin();
 }
 
@@ -125,7 +128,7 @@ void BM_ComposeFrame(benchmark::State& state)
         scriptInput(t);
         loop.tick();
     }
-    for (auto _ : state) loop.drawFrame(BackBuffer);
+    for (auto _ : state) loop.drawFrame(backBuffer());
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
 

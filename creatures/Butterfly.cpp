@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
 #include "player/Player.h"
+#include "sprites/Bullet.h"
 
 const int Butterfly::StepX[Headings] = {-1, -1, 0, 1, 1, 1, 0, -1};
 const int Butterfly::StepY[Headings] = {0, 1, 1, 1, 0, -1, -1, -1};
@@ -137,9 +137,9 @@ bool Butterfly::touchesPlayer(Player& player)
     return active && player.hitBy(*currentFrame().mask, x, y);
 }
 
-int Butterfly::shotPoints(BulletList& bullets)
+int Butterfly::shotPoints(Bullet& bullet)
 {
-    if (!canBeHit() || !bullets.hit(*currentFrame().mask, x, y)) return 0;
+    if (!canBeHit() || !bullet.hit(*currentFrame().mask, x, y)) return 0;
     return kill();
 }
 
@@ -173,4 +173,18 @@ void Butterfly::animate()
     if (--countdown > 0) return;
     countdown = 20;
     frame = (frame + 1) % FramesPerRow;
+}
+
+// A shot scores its points, an explosion twice them.
+Kill Butterfly::hits(Bullet& bullet, MushroomField& field)
+{
+    int points = shotPoints(bullet);
+    points += 2 * explosionPoints(field);
+    if (points == 0) return Kill();
+    return Kill{points, killX, killY, -4, false};
+}
+
+void Butterfly::step(MushroomField& field, const Player&)
+{
+    update(field);
 }

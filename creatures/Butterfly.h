@@ -5,13 +5,14 @@
 #include <allegro.h>
 #include <vector>
 
-#include "player/SpriteFrame.h"
+#include "creatures/Creature.h"
+#include "sprites/SpriteFrame.h"
 
-class BulletList;
+class Bullet;
 class MushroomField;
 class Player;
 
-class Butterfly {
+class Butterfly : public Creature {
 public:
     static constexpr int Headings = 8;      // butterfly.pcx: one row per heading
     static constexpr int FramesPerRow = 8;
@@ -25,22 +26,25 @@ public:
 
     // Loads butterfly.pcx and cuts its frames; inactive.
     Butterfly();
-    ~Butterfly();
+    ~Butterfly() override;
     Butterfly(const Butterfly&) = delete;
     Butterfly& operator=(const Butterfly&) = delete;
 
     // Entry for a wave: from wave 7 on, a wait, then in at the top near the middle.
-    void startWave(int wave);
+    // Creature: the wave's view of it.
+    void step(MushroomField& field, const Player& player) override;
+    Kill hits(Bullet& bullet, MushroomField& field) override;
+    void startWave(int wave) override;
     // One creature tick: wait, flutter, turn mushrooms to rock.
     void update(MushroomField& field);
-    void draw(BITMAP* bmp);
-    bool touchesPlayer(Player& player);
+    void draw(BITMAP* bmp) override;
+    bool touchesPlayer(Player& player) override;
     // A kill by the bullet or an explosion: 500, the kill place in killX/killY, the next entry.
-    int shotPoints(BulletList& bullets);
+    int shotPoints(Bullet& bullet);
     int explosionPoints(MushroomField& field);
     // About screen: facing right at the cast place, flapping every 20 ticks after 60.
-    void placeInCast();
-    void animate();
+    void placeInCast() override;
+    void animate() override;
 
     const SpriteFrame& currentFrame() const { return rows[heading][frame]; }
 

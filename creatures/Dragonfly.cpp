@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
+#include "platform/ScreenSize.h"
 #include "player/Player.h"
-#include "shell/Globals.h"
+#include "sprites/Bullet.h"
 
 namespace {
 
@@ -139,9 +139,9 @@ int Dragonfly::kill()
     return KillPoints;
 }
 
-int Dragonfly::shotPoints(BulletList& bullets)
+int Dragonfly::shotPoints(Bullet& bullet)
 {
-    if (!hittable() || !bullets.hit(*frame().mask, x, y)) return 0;
+    if (!hittable() || !bullet.hit(*frame().mask, x, y)) return 0;
     return kill();
 }
 
@@ -167,4 +167,23 @@ void Dragonfly::animate()
     if (--countdown > 0) return;
     countdown = CastChange;
     currentFrame = (currentFrame + 1) % FramesPerRow;
+}
+
+// A shot scores its points, an explosion twice them.
+Kill Dragonfly::hits(Bullet& bullet, MushroomField& field)
+{
+    int points = shotPoints(bullet);
+    points += 2 * explosionPoints(field);
+    if (points == 0) return Kill();
+    return Kill{points, killX, killY, -4, false};
+}
+
+void Dragonfly::step(MushroomField& field, const Player&)
+{
+    update(field);
+}
+
+void Dragonfly::startWave(int wave)
+{
+    startWave(3, wave);  // at most three red toadstools a wave
 }

@@ -6,13 +6,14 @@
 
 #include <vector>
 
-#include "player/SpriteFrame.h"
+#include "creatures/Creature.h"
+#include "sprites/SpriteFrame.h"
 
-class BulletList;
+class Bullet;
 class MushroomField;
 class Player;
 
-class Dragonfly {
+class Dragonfly : public Creature {
 public:
     static constexpr int FrameSize = 32;
     static constexpr int RowCount = 8;
@@ -21,20 +22,24 @@ public:
 
     // Loads dragonfly.pcx and cuts its frames; inactive.
     Dragonfly();
-    ~Dragonfly();
+    ~Dragonfly() override;
     Dragonfly(const Dragonfly&) = delete;
     Dragonfly& operator=(const Dragonfly&) = delete;
 
     // Entry for a wave with the number of red toadstools it may plant.
+    // Creature: the wave's view of it.
+    void step(MushroomField& field, const Player& player) override;
+    Kill hits(Bullet& bullet, MushroomField& field) override;
+    void startWave(int wave) override;
     void startWave(int poisonCount, int wave);
     // One creature tick: wait, fly, bounce, plant.
     void update(MushroomField& field);
-    void draw(BITMAP* bmp);
-    bool touchesPlayer(Player& player);
-    int shotPoints(BulletList& bullets);
+    void draw(BITMAP* bmp) override;
+    bool touchesPlayer(Player& player) override;
+    int shotPoints(Bullet& bullet);
     int explosionPoints(MushroomField& field);
-    void placeInCast();
-    void animate();
+    void placeInCast() override;
+    void animate() override;
 
     // The sheet row that faces the diagonal (dx, dy).
     static int rowFor(int dx, int dy);

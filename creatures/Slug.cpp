@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
-#include "shell/Globals.h"
+#include "platform/ScreenSize.h"
+#include "sprites/Bullet.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ void Slug::draw(BITMAP* bmp)
     if (hittable()) draw_sprite(bmp, frame().image, x, y);
 }
 
-bool Slug::shotHit(BulletList& bullets)
+bool Slug::shotHit(Bullet& bullet)
 {
-    if (!hittable() || !bullets.hit(*frame().mask, x, y)) return false;
+    if (!hittable() || !bullet.hit(*frame().mask, x, y)) return false;
     active = false;
     return true;
 }
@@ -95,4 +95,16 @@ void Slug::animate()
     if (--countdown > 0) return;
     countdown = CastCountdown;
     currentFrame = (currentFrame + 1) % FrameCount;
+}
+
+void Slug::step(MushroomField&, const Player&)
+{
+    update();
+}
+
+// Shot or caught by an explosion: 500 points and the slow motion.
+Kill Slug::hits(Bullet& bullet, MushroomField& field)
+{
+    if (!shotHit(bullet) && !explosionHit(field)) return Kill();
+    return Kill{500, x, y, 4, true};
 }

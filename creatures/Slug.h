@@ -5,32 +5,36 @@
 
 #include <vector>
 
-#include "player/SpriteFrame.h"
+#include "creatures/Creature.h"
+#include "sprites/SpriteFrame.h"
 
-class BulletList;
+class Bullet;
 class MushroomField;
 
-class Slug {
+class Slug : public Creature {
 public:
     static constexpr int FrameSize = 32;
     static constexpr int FrameCount = 9;
 
     // Loads slug.pcx and cuts its frames; inactive.
     Slug();
-    ~Slug();
+    ~Slug() override;
     Slug(const Slug&) = delete;
     Slug& operator=(const Slug&) = delete;
 
-    void startWave(int wave);
+    // Creature: the wave's view of it.
+    void step(MushroomField& field, const Player& player) override;
+    Kill hits(Bullet& bullet, MushroomField& field) override;
+    void startWave(int wave) override;
     // One creature tick: wait, crawl.
     void update();
-    void draw(BITMAP* bmp);
+    void draw(BITMAP* bmp) override;
     // True when the bullet kills the slug (the bullet is used up).
-    bool shotHit(BulletList& bullets);
+    bool shotHit(Bullet& bullet);
     // True when a toadstool explosion kills the slug.
     bool explosionHit(MushroomField& field);
-    void placeInCast();
-    void animate();
+    void placeInCast() override;
+    void animate() override;
 
     std::vector<SpriteFrame> frames;
     int currentFrame = 0;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
+#include "platform/ScreenSize.h"
 #include "player/Player.h"
-#include "shell/Globals.h"
+#include "sprites/Bullet.h"
 
 namespace {
 
@@ -75,9 +75,9 @@ int Spider::depthPoints(int y)
     return 150 * (y / 96);
 }
 
-int Spider::shotPoints(BulletList& bullets)
+int Spider::shotPoints(Bullet& bullet)
 {
-    if (!active || !bullets.hit(*frame().mask, x, y)) return 0;
+    if (!active || !bullet.hit(*frame().mask, x, y)) return 0;
     return depthPoints(y);
 }
 
@@ -101,4 +101,23 @@ void Spider::animate()
     if (--countdown > 0) return;
     countdown = CastCountdown;
     currentFrame = (currentFrame + FrameCount - 1) % FrameCount;
+}
+
+void Spider::step(MushroomField& field, const Player&)
+{
+    update(field);
+}
+
+// A shot scores its points, an explosion twice them; the spider comes back after the kill is scored.
+Kill Spider::hits(Bullet& bullet, MushroomField& field)
+{
+    int points = shotPoints(bullet);
+    points += 2 * explosionPoints(field);
+    if (points <= 0) return Kill();
+    return Kill{points, x, y, 4, false};
+}
+
+void Spider::afterKill()
+{
+    respawn();
 }

@@ -6,13 +6,14 @@
 
 #include <vector>
 
-#include "player/SpriteFrame.h"
+#include "creatures/Creature.h"
+#include "sprites/SpriteFrame.h"
 
-class BulletList;
+class Bullet;
 class MushroomField;
 class Player;
 
-class Spider {
+class Spider : public Creature {
 public:
     static constexpr int FrameW = 32;
     static constexpr int FrameH = 24;
@@ -21,24 +22,28 @@ public:
 
     // Loads spider.pcx and cuts its frames; inactive.
     Spider();
-    ~Spider();
+    ~Spider() override;
     Spider(const Spider&) = delete;
     Spider& operator=(const Spider&) = delete;
 
-    void startWave(int wave);
+    // Creature: the wave's view of it.
+    void step(MushroomField& field, const Player& player) override;
+    Kill hits(Bullet& bullet, MushroomField& field) override;
+    void afterKill() override;
+    void startWave(int wave) override;
     // A new column above the top edge and a new long wait (after a kill or a finished walk).
     void respawn();
     // One creature tick: wait, step down, plant.
     void update(MushroomField& field);
-    void draw(BITMAP* bmp);
-    bool touchesPlayer(Player& player);
+    void draw(BITMAP* bmp) override;
+    bool touchesPlayer(Player& player) override;
     // Depth points when the bullet meets the spider (the bullet is used up), else 0.
-    int shotPoints(BulletList& bullets);
+    int shotPoints(Bullet& bullet);
     // Depth points when a toadstool explosion touches the spider, else 0.
     int explosionPoints(MushroomField& field);
     // About screen: its place in the cast and one tick of its animation there.
-    void placeInCast();
-    void animate();
+    void placeInCast() override;
+    void animate() override;
 
     // Points for a kill with the sprite's top edge at y: 150 per full 96 pixels down.
     static int depthPoints(int y);

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
+#include "platform/Assets.h"
+#include "platform/ScreenSize.h"
 #include "player/Player.h"
-#include "shell/GameSounds.h"
-#include "shell/Globals.h"
+#include "sprites/Bullet.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ Wasp::Wasp()
     buildLoop();
     // The buzz loops in the mixer, so it runs on without a gap while the wasp flies.
     if (soundRunning()) {
-        buzzNormal = loadEffect("waspBuzzNormal.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
-        buzzSlow = loadEffect("waspBuzzSlow.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
+        buzzNormal = Assets::loadSample("waspBuzzNormal.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
+        buzzSlow = Assets::loadSample("waspBuzzSlow.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
     }
     buzz = buzzNormal;
 }
@@ -174,9 +174,9 @@ bool Wasp::touchesPlayer(Player& player)
     return active && player.hitBy(*currentFrame().mask, x, y);
 }
 
-int Wasp::shotPoints(BulletList& bullets)
+int Wasp::shotPoints(Bullet& bullet)
 {
-    if (!canBeHit() || !bullets.hit(*currentFrame().mask, x, y)) return 0;
+    if (!canBeHit() || !bullet.hit(*currentFrame().mask, x, y)) return 0;
     return kill();
 }
 
@@ -235,4 +235,34 @@ void Wasp::animate()
     if (--countdown > 0) return;
     countdown = 60;
     frame = (frame + 1) % FramesPerRow;
+}
+
+// A shot scores its points, an explosion twice them.
+Kill Wasp::hits(Bullet& bullet, MushroomField& field)
+{
+    int points = shotPoints(bullet);
+    points += 2 * explosionPoints(field);
+    if (points == 0) return Kill();
+    return Kill{points, killX, killY, 12, false};
+}
+
+void Wasp::step(MushroomField&, const Player& player)
+{
+    update(player.x, player.y);
+}
+
+// Its buzz follows the slow motion.
+void Wasp::slowMotionChanged(bool slower)
+{
+    if (slower)
+        useSlowBuzz();
+    else
+        useNormalBuzz();
+}
+
+// The slow motion ends with the wave, its buzz too.
+void Wasp::leaveWave()
+{
+    stopBuzz();
+    useNormalBuzz();
 }

@@ -5,14 +5,15 @@
 #include <allegro.h>
 #include <vector>
 
-#include "player/SpriteFrame.h"
+#include "creatures/Creature.h"
+#include "sprites/SpriteFrame.h"
 
-class BulletList;
+class Bullet;
 class MushroomField;
 class Player;
 struct SoundSample;
 
-class Wasp {
+class Wasp : public Creature {
 public:
     static constexpr int Rows = 8;          // wasp.pcx: eight rows, one per direction of the loop
     static constexpr int FramesPerRow = 8;
@@ -32,27 +33,32 @@ public:
 
     // Loads wasp.pcx, cuts its frames, builds the loop path and loads both buzz samples; inactive.
     Wasp();
-    ~Wasp();
+    ~Wasp() override;
     Wasp(const Wasp&) = delete;
     Wasp& operator=(const Wasp&) = delete;
 
     // Entry for a wave: the normal buzz again; from wave 9 on, a wait, then the flight from
     // beyond the right edge.
-    void startWave(int wave);
+    // Creature: the wave's view of it.
+    void step(MushroomField& field, const Player& player) override;
+    Kill hits(Bullet& bullet, MushroomField& field) override;
+    void slowMotionChanged(bool slower) override;
+    void leaveWave() override;
+    void startWave(int wave) override;
     // One creature tick: wait, fly, loop, keep the buzz going.
     void update(int playerX, int playerY);
-    void draw(BITMAP* bmp);
-    bool touchesPlayer(Player& player);
+    void draw(BITMAP* bmp) override;
+    bool touchesPlayer(Player& player) override;
     // A kill by the bullet or an explosion: 500, the kill place in killX/killY, the next entry.
-    int shotPoints(BulletList& bullets);
+    int shotPoints(Bullet& bullet);
     int explosionPoints(MushroomField& field);
     // The buzz: stopped when the wave ends; slow or normal as the slow motion steps.
     void stopBuzz();
     void useSlowBuzz();
     void useNormalBuzz();
     // About screen: still at the cast place, wings beating every 60 ticks; silent.
-    void placeInCast();
-    void animate();
+    void placeInCast() override;
+    void animate() override;
 
     const SpriteFrame& currentFrame() const { return rows[row][frame]; }
     const std::vector<LoopPoint>& loopPath() const { return loop; }

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "player/BulletList.h"
-#include "shell/Assets.h"
-#include "shell/Globals.h"
-#include "shell/RecordSeam.h"
+#include "platform/Assets.h"
+#include "platform/ScreenSize.h"
+#include "recording/RecordSeam.h"
+#include "sprites/Bullet.h"
 
 namespace {
 
@@ -159,35 +159,35 @@ void MushroomField::petrify(const PixelMask& mask, int x, int y)
     }
 }
 
-int MushroomField::shotResult(BulletList& bullets)
+ShotResult MushroomField::shotResult(Bullet& bullet)
 {
     for (size_t i = 0; i < cells.size(); ++i) {
         const FieldCell& cell = cells[i];
-        if (bullets.hit(*frameOf(cell).mask, cell.x, cell.y)) return hitCell(i);
+        if (bullet.hit(*frameOf(cell).mask, cell.x, cell.y)) return hitCell(i);
     }
-    return 0;
+    return ShotResult::Nothing;
 }
 
-int MushroomField::hitCell(size_t index)
+ShotResult MushroomField::hitCell(size_t index)
 {
     FieldCell& cell = cells[index];
-    int result = 1;
+    ShotResult result = ShotResult::Mushroom;
     switch (cell.kind) {
     case GraniteRock:
-        return 0;
+        return ShotResult::Nothing;
     case RedToadstool:
         kabooms.push_back(FieldKaboom::start(PoisonKaboom, cell.x - 12, cell.y - 12));
-        result = 2;
+        result = ShotResult::RedToadstool;
         break;
     case PurpleToadstool:
         deadlyKabooms[0].start(cell.x, cell.y, 0);
         deadlyKabooms[1].start(cell.x, cell.y, 4);
         kabooms.push_back(FieldKaboom::start(MushroomKaboom, cell.x - 2, cell.y - 2));
-        result = 10;
+        result = ShotResult::PurpleToadstool;
         break;
     default:
         // A mushroom takes four hits: three damage stages, then it bursts.
-        if (++cell.image < static_cast<int>(mushroomImages.size())) return 0;
+        if (++cell.image < static_cast<int>(mushroomImages.size())) return ShotResult::Nothing;
         kabooms.push_back(FieldKaboom::start(MushroomKaboom, cell.x - 2, cell.y - 2));
         break;
     }

@@ -1,5 +1,5 @@
 // MushroomField: the playfield grid of mushrooms, toadstools and rocks, its generation per wave,
-// what bullets do to it, and the toadstool explosions that kill the creatures they reach.
+// what bullet do to it, and the toadstool explosions that kill the creatures they reach.
 #pragma once
 
 #include <allegro.h>
@@ -11,10 +11,11 @@
 #include "field/FieldCell.h"
 #include "field/FieldKaboom.h"
 #include "field/MushroomKind.h"
-#include "player/PixelMask.h"
-#include "player/SpriteFrame.h"
+#include "field/ShotResult.h"
+#include "sprites/PixelMask.h"
+#include "sprites/SpriteFrame.h"
 
-class BulletList;
+class Bullet;
 
 class MushroomField {
 public:
@@ -36,9 +37,8 @@ public:
     int kindAt(const PixelMask& mask, int x, int y) const;
     // The oldest cell under mask at (x, y) that is not a purple toadstool becomes granite rock.
     void petrify(const PixelMask& mask, int x, int y);
-    // Lets the bullet hit the first cell it overlaps: 0 nothing destroyed (or no hit), 1 mushroom,
-    // 2 red toadstool, 10 purple toadstool destroyed.
-    int shotResult(BulletList& bullets);
+    // Lets the bullet hit the first cell it overlaps; what it destroyed.
+    ShotResult shotResult(Bullet& bullet);
     // One tick of every running explosion.
     void update();
     // The cells, then the purple blasts, then the bursts and clouds.
@@ -64,7 +64,7 @@ private:
     const std::vector<SpriteFrame>& framesOf(const FieldKaboom& kaboom) const;
     int firstOverlap(const PixelMask& mask, int x, int y) const;
     void placeRandomPurple(int cols, int rows);
-    int hitCell(size_t index);
+    ShotResult hitCell(size_t index);
 
     std::vector<SpriteFrame> mushroomImages;
     std::vector<SpriteFrame> redToadstoolImages;

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
+#include "platform/Assets.h"
+#include "platform/ScreenSize.h"
 #include "player/Player.h"
-#include "shell/Assets.h"
-#include "shell/Globals.h"
+#include "sprites/Bullet.h"
 
 namespace {
 
@@ -298,9 +298,9 @@ const PixelMask& PedeSwarm::segmentMask(const PedeSegment& segment) const
 
 // ---- Hits and splitting ------------------------------------------------------------------------
 
-int PedeSwarm::shotPoints(BulletList& bullets, MushroomField& field)
+int PedeSwarm::shotPoints(Bullet& bullet, MushroomField& field)
 {
-    return killFirst(field, [&bullets](const PixelMask& mask, int x, int y) { return bullets.hit(mask, x, y); });
+    return killFirst(field, [&bullet](const PixelMask& mask, int x, int y) { return bullet.hit(mask, x, y); });
 }
 
 int PedeSwarm::explosionPoints(MushroomField& field)

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "pede/PedeChain.h"
-#include "player/PixelMask.h"
-#include "player/SpriteFrame.h"
+#include "sprites/PixelMask.h"
+#include "sprites/SpriteFrame.h"
 
-class BulletList;
+class Bullet;
 class MushroomField;
 class Player;
 
@@ -38,7 +38,7 @@ public:
     bool touchesPlayer(Player& player) const;
     bool isEmpty() const { return chains.empty(); }
     // At most one victim of the bullet: 100 for a head, 10 for a segment, 0 for none.
-    int shotPoints(BulletList& bullets, MushroomField& field);
+    int shotPoints(Bullet& bullet, MushroomField& field);
     // At most one victim of a poison cloud or purple blast: 100, 10 or 0.
     int explosionPoints(MushroomField& field);
     // True when the last victim (at killX, killY) was a head.

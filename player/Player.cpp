@@ -2,11 +2,11 @@
 #include "player/Player.h"
 
 #include "field/MushroomField.h"
+#include "platform/Assets.h"
+#include "platform/MouseSeam.h"
+#include "platform/ScreenSize.h"
 #include "player/ShooterAim.h"
-#include "shell/Assets.h"
-#include "shell/Globals.h"
-#include "shell/MouseSeam.h"
-#include "shell/RecordSeam.h"
+#include "recording/RecordSeam.h"
 
 namespace {
 const int WalkW = 24;
@@ -163,7 +163,7 @@ void Player::traceStep(BITMAP*, int px, int py, int)
 
 bool Player::fireRequested() const
 {
-    return RecordSeam::keyDown(fireKey) || MouseSeam::leftButton();
+    return RecordSeam::keyDown(fireKey) || RecordSeam::leftButton();
 }
 
 void Player::draw(BITMAP* bmp)

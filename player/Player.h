@@ -5,7 +5,7 @@
 #include <allegro.h>
 #include <vector>
 
-#include "player/PixelMask.h"
+#include "sprites/PixelMask.h"
 
 class MushroomField;
 

@@ -1,9 +1,9 @@
 // ShooterAim: the mouse's place or the keys' own aim, handed to the recording seam.
 #include "player/ShooterAim.h"
 
-#include "shell/HeldControls.h"
-#include "shell/MouseSeam.h"
-#include "shell/RecordSeam.h"
+#include "platform/HeldControls.h"
+#include "platform/MouseSeam.h"
+#include "recording/RecordSeam.h"
 
 namespace {
 

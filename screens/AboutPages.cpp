@@ -2,16 +2,12 @@
 // game after it), drawn in table order.
 #include "screens/AboutPages.h"
 
-#include "creatures/Butterfly.h"
-#include "creatures/Dragonfly.h"
-#include "creatures/Slug.h"
-#include "creatures/Spider.h"
-#include "creatures/Wasp.h"
 #include "field/MushroomField.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/Roster.h"
 #include "pede/PedeSwarm.h"
+#include "platform/ScreenSize.h"
 #include "player/Player.h"
-#include "shell/GameObjects.h"
-#include "shell/Globals.h"
 #include "text/TextFx.h"
 
 namespace {
@@ -19,13 +15,14 @@ namespace {
 // H heading, T body text, C credit line in the caption font, G big title; 0 no text.
 enum Style : char { NoText = 0, Heading = 'H', Body = 'T', Credit = 'C', BigTitle = 'G' };
 // What of the game a line draws after its text.
-enum Then { Nothing, Swarm, SlugDraw, WaspDraw, SpiderDraw, DragonflyDraw, ButterflyDraw, Field, Shooter };
+enum Then { Nothing, Swarm, Cast, Field, Shooter };
 
 struct Line {
     Style style;
     const char* text;
     int x, y;
     Then then;
+    Roster::Kind creature = Roster::KindCount;  // the creature a Cast line draws
 };
 
 const Line CastPage[] = {
@@ -35,20 +32,20 @@ const Line CastPage[] = {
     {Body, "Body - 10 points", 20, 168, Swarm},
     {Heading, "Gastropoda:", 10, 210, Nothing},
     {Body, "Slows all creatures when hit.", 20, 234, Nothing},
-    {Body, "300 points", 20, 256, SlugDraw},
+    {Body, "300 points", 20, 256, Cast, Roster::SlugKind},
     {Heading, "Hymenoptera:", 10, 300, Nothing},
     {Body, "Has a deadly sting", 20, 324, Nothing},
-    {Body, "300 points", 20, 346, WaspDraw},
+    {Body, "300 points", 20, 346, Cast, Roster::WaspKind},
     {Heading, "Arachnida:", 320, 100, Nothing},
     {Body, "Plants new mushrooms.", 330, 124, Nothing},
     {Body, "150 points when it's far away to", 330, 146, Nothing},
-    {Body, "600 points when it's close up", 330, 168, SpiderDraw},
+    {Body, "600 points when it's close up", 330, 168, Cast, Roster::SpiderKind},
     {Heading, "Odonata:", 320, 210, Nothing},
     {Body, "Plants poisonous mushrooms.", 330, 234, Nothing},
-    {Body, "300 points", 330, 256, DragonflyDraw},
+    {Body, "300 points", 330, 256, Cast, Roster::DragonflyKind},
     {Heading, "Lepidoptera:", 320, 300, Nothing},
     {Body, "Slows all creatures when hit.", 330, 324, Nothing},
-    {Body, "300 points", 330, 346, ButterflyDraw},
+    {Body, "300 points", 330, 346, Cast, Roster::ButterflyKind},
     {Body, "Menu", 10, 450, Nothing},
     {Body, "Next", 565, 450, Nothing},
     {Credit, "Coding - Quorvant", 230, 450, Nothing},
@@ -130,15 +127,11 @@ void drawText(BITMAP* bmp, const TextFx& text, const Line& line)
     }
 }
 
-void drawThen(BITMAP* bmp, GameObjects& game, Then then)
+void drawThen(BITMAP* bmp, GameObjects& game, const Line& line)
 {
-    switch (then) {
+    switch (line.then) {
     case Swarm: game.swarm->draw(bmp); break;
-    case SlugDraw: game.slug->draw(bmp); break;
-    case WaspDraw: game.wasp->draw(bmp); break;
-    case SpiderDraw: game.spider->draw(bmp); break;
-    case DragonflyDraw: game.dragonfly->draw(bmp); break;
-    case ButterflyDraw: game.butterfly->draw(bmp); break;
+    case Cast: game.roster->creature(line.creature).draw(bmp); break;
     case Field: game.field->draw(bmp); break;
     case Shooter: game.player->drawInCast(bmp); break;
     case Nothing: break;
@@ -178,6 +171,6 @@ void AboutPages::draw(BITMAP* bmp, int page, GameObjects& game)
     text.drawTitle(bmp, p.title, 10, 10, titleColour());
     for (int i = 0; i < p.count; ++i) {
         drawText(bmp, text, p.lines[i]);
-        drawThen(bmp, game, p.lines[i].then);
+        drawThen(bmp, game, p.lines[i]);
     }
 }

@@ -1,23 +1,21 @@
 // AboutScreens: cast set-up, the page buttons and the frame loop.
 #include "screens/AboutScreens.h"
 
-#include "creatures/Butterfly.h"
-#include "creatures/Dragonfly.h"
-#include "creatures/Slug.h"
-#include "creatures/Spider.h"
-#include "creatures/Wasp.h"
 #include "field/MushroomField.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/GameSounds.h"
+#include "gameplay/Roster.h"
+#include "gameplay/SharedPictures.h"
 #include "pede/PedeSwarm.h"
+#include "platform/BackBuffer.h"
+#include "platform/FramePacer.h"
+#include "platform/HeldControls.h"
+#include "platform/MouseSeam.h"
+#include "platform/QuitSignal.h"
+#include "platform/TickClock.h"
+#include "recording/RecordSeam.h"
 #include "screens/AboutPages.h"
 #include "screens/MenuFocus.h"
-#include "shell/GameObjects.h"
-#include "shell/FramePacer.h"
-#include "shell/GameSounds.h"
-#include "shell/Globals.h"
-#include "shell/HeldControls.h"
-#include "shell/MouseSeam.h"
-#include "shell/QuitSignal.h"
-#include "shell/TickClock.h"
 
 const HotItem AboutScreens::BackButton = {"", 10, 450, 10, 450, 40, 18, -1};
 const HotItem AboutScreens::OnButton = {"", 565, 450, 565, 450, 40, 18, +1};
@@ -26,22 +24,14 @@ const HotItem AboutScreens::OnButton = {"", 565, 450, 565, 450, 40, 18, +1};
 AboutScreens::AboutScreens(GameObjects& game) : game_(game)
 {
     game.swarm->placeInCast();
-    game.spider->placeInCast();
-    game.slug->placeInCast();
-    game.wasp->placeInCast();
-    game.butterfly->placeInCast();
-    game.dragonfly->placeInCast();
+    for (Creature* creature : game.roster->inOrder(Roster::CastOrder)) creature->placeInCast();
     game.field->placeInCast();
 }
 
 void AboutScreens::tick()
 {
     game_.swarm->animate();
-    game_.spider->animate();
-    game_.slug->animate();
-    game_.wasp->animate();
-    game_.butterfly->animate();
-    game_.dragonfly->animate();
+    for (Creature* creature : game_.roster->inOrder(Roster::CastOrder)) creature->animate();
 }
 
 // True while the pointer is over the button; dings when it has just come over it.
@@ -73,7 +63,7 @@ void AboutScreens::draw(BITMAP* bmp, int x, int y)
     AboutPages::draw(bmp, page, game_);
     for (const HotItem* button : {&BackButton, &OnButton})
         if (button->contains(x, y)) magnifyRegion(bmp, button->X, button->Y, button->w, button->h);
-    if (CursorPicture) draw_sprite(bmp, CursorPicture, x, y);
+    if (SharedPictures::cursor()) draw_sprite(bmp, SharedPictures::cursor(), x, y);
 }
 
 void runAboutScreens(GameObjects& game)
@@ -87,16 +77,16 @@ void runAboutScreens(GameObjects& game)
         for (int n = takeTicks(); n > 0; --n) about.tick();
         focus.update({&AboutScreens::BackButton, &AboutScreens::OnButton}, 1);  // Next first
         int x, y;
-        MouseSeam::read(x, y);
+        RecordSeam::readPointer(x, y);
         // Return and the pad's fire press the chosen button as a click does.
-        about.update(x, y, MouseSeam::leftButton() || MenuFocus::takeDown(), HeldControls::keyDown(KEY_ESC));
+        about.update(x, y, RecordSeam::leftButton() || MenuFocus::takeDown(), HeldControls::keyDown(KEY_ESC, false));
         if (!frameDue() && about.running) {
             AboutPages::skipDraw(about.page, game);
             continue;
         }
-        about.draw(BackBuffer, x, y);
+        about.draw(backBuffer(), x, y);
         presentFrame();
     }
-    while ((MouseSeam::leftButton() || MenuFocus::takeDown() || HeldControls::keyDown(KEY_ESC)) && !quitRequested())
+    while ((RecordSeam::leftButton() || MenuFocus::takeDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested())
         rest(1);
 }

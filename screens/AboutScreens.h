@@ -4,7 +4,7 @@
 
 #include <allegro.h>
 
-#include "screens/HotItem.h"
+#include "gameplay/HotItem.h"
 
 struct GameObjects;
 

@@ -5,13 +5,13 @@
 
 #include <cstdio>
 
+#include "gameplay/GameObjects.h"
+#include "gameplay/ReplayRun.h"
+#include "gameplay/StatusBar.h"
+#include "platform/HeldControls.h"
+#include "platform/QuitSignal.h"
+#include "savedata/ScoreFile.h"
 #include "screens/ScoreTableScreen.h"
-#include "shell/GameObjects.h"
-#include "shell/HeldControls.h"
-#include "shell/QuitSignal.h"
-#include "shell/ReplayRun.h"
-#include "shell/ScoreFile.h"
-#include "shell/StatusBar.h"
 
 bool AttractMode::due(int x, int y, bool buttonOrKey, long nowMs)
 {
@@ -49,9 +49,9 @@ void AttractMode::run(GameObjects& game)
     int entry = replayedEntry(HighScores);
     if (shown && entry >= 0) {
         const ScoreEntry& best = HighScores.entries()[std::size_t(entry)];
-        setStatusNote(note(best.name));
+        StatusBar::setNote(note(best.name));
         ReplayOutcome out = ReplayRun::play(game, best.recording, true);
-        setStatusNote("");
+        StatusBar::setNote("");
         if (!out.matches && !out.interrupted)
             std::fprintf(stderr, "scolopendra: the replay of %s's game stopped: %s\n", best.name.c_str(),
                          out.problem.c_str());

@@ -4,15 +4,16 @@
 #include <ctime>
 #include <string>
 
-#include "screens/HotItem.h"
+#include "gameplay/HotItem.h"
+#include "platform/BackBuffer.h"
+#include "platform/FramePacer.h"
+#include "platform/HeldControls.h"
+#include "platform/QuitSignal.h"
+#include "platform/TickClock.h"
+#include "recording/RecordSeam.h"
+#include "savedata/ScoreFile.h"
 #include "screens/PadTyping.h"
 #include "screens/ScoreTableScreen.h"
-#include "shell/FramePacer.h"
-#include "shell/Globals.h"
-#include "shell/HeldControls.h"
-#include "shell/QuitSignal.h"
-#include "shell/ScoreFile.h"
-#include "shell/TickClock.h"
 #include "text/TextFx.h"
 
 namespace {
@@ -82,11 +83,11 @@ void GameOverScreen::drawNaming(BITMAP* bmp, const TextFx& text) const
     text.drawText(bmp, "Enter to confirm, Escape for no name", 0, 300);
 }
 
-void runGameOverScreen(const TextFx& text, std::vector<unsigned char> recording)
+void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsigned char> recording)
 {
     ScoreEntry game;
-    game.score = Score;
-    game.wave = WaveNumber;
+    game.score = score;
+    game.wave = wave;
     game.date = static_cast<std::int64_t>(std::time(nullptr));
     game.recording = std::move(recording);
     GameOverScreen over(HighScores, std::move(game), fireIsDown(), key[KEY_ESC]);
@@ -106,13 +107,13 @@ void runGameOverScreen(const TextFx& text, std::vector<unsigned char> recording)
         }
         for (PadTyping::Key typed : padTyping.update(HeldControls::pad()))
             if (over.naming()) over.key(typed.scancode, typed.ascii);
-        over.input(fireIsDown(), HeldControls::keyDown(KEY_ESC));
-        over.draw(BackBuffer, text);
+        over.input(fireIsDown(), HeldControls::keyDown(KEY_ESC, false));
+        over.draw(backBuffer(), text);
         presentFrame();
     }
     over.finishNaming();  // a quit while typing keeps the score with the name typed so far
     if (over.entered() >= 0) saveHighScores();
     clear_keybuf();
     // The menu would take a held Escape as its own.
-    while ((fireIsDown() || HeldControls::keyDown(KEY_ESC)) && !quitRequested()) rest(1);
+    while ((fireIsDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested()) rest(1);
 }

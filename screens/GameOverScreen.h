@@ -5,8 +5,8 @@
 
 #include <allegro.h>
 
+#include "savedata/ScoreTable.h"
 #include "screens/NameEntry.h"
-#include "shell/ScoreTable.h"
 
 class TextFx;
 
@@ -51,6 +51,6 @@ private:
     long ticks_ = 0;
 };
 
-// Runs the screen for the game that has just ended (Score, WaveNumber, now) on HighScores, and
+// Runs the screen for the game that has just ended (its score and wave, now) on HighScores, and
 // writes the table when it changed. `recording` is the game's recording, kept with its entry.
-void runGameOverScreen(const TextFx& text, std::vector<unsigned char> recording);
+void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsigned char> recording);

@@ -1,16 +1,21 @@
 // MainMenu: building the menu picture, the hover and fire rules, and the frame loop.
 #include "screens/MainMenu.h"
 
+#include "gameplay/GameObjects.h"
+#include "gameplay/GameSounds.h"
+#include "gameplay/GameState.h"
+#include "gameplay/SharedPictures.h"
+#include "platform/BackBuffer.h"
+#include "platform/FramePacer.h"
+#include "platform/HeldControls.h"
+#include "platform/MouseSeam.h"
+#include "platform/QuitSignal.h"
+#include "platform/ScreenSize.h"
+#include "recording/RecordSeam.h"
 #include "screens/AboutScreens.h"
 #include "screens/AttractMode.h"
 #include "screens/MenuFocus.h"
 #include "screens/SettingsScreen.h"
-#include "shell/GameObjects.h"
-#include "shell/FramePacer.h"
-#include "shell/GameSounds.h"
-#include "shell/HeldControls.h"
-#include "shell/MouseSeam.h"
-#include "shell/QuitSignal.h"
 #include "text/TextFx.h"
 
 const HotItem MainMenu::Items[4] = {
@@ -36,7 +41,7 @@ MainMenu::MainMenu(GameObjects& game) : runScreen(runMenuScreen), game_(game)
     const TextFx& text = *game.text;
     picture_ = create_bitmap(screenW(), screenH());
     clear_to_color(picture_, 0);
-    if (TitlePicture) draw_sprite(picture_, TitlePicture, (screenW() - TitlePicture->w) / 2, 10);
+    if (SharedPictures::title()) draw_sprite(picture_, SharedPictures::title(), (screenW() - SharedPictures::title()->w) / 2, 10);
     for (const HotItem& item : Items) text.drawHeading(picture_, item.text, item.textX, item.textY);
 }
 
@@ -76,7 +81,7 @@ void MainMenu::draw(BITMAP* bmp, int x, int y) const
 {
     blit(picture_, bmp, 0, 0, 0, 0, screenW(), screenH());
     if (const HotItem* item = hovered()) magnifyRegion(bmp, item->X, item->Y, item->w, item->h);
-    if (CursorPicture) draw_sprite(bmp, CursorPicture, x, y);
+    if (SharedPictures::cursor()) draw_sprite(bmp, SharedPictures::cursor(), x, y);
 }
 
 GameState runMainMenu(GameObjects& game)
@@ -89,14 +94,14 @@ GameState runMainMenu(GameObjects& game)
         rest(1);
         focus.update({&MainMenu::Items[0], &MainMenu::Items[1], &MainMenu::Items[2], &MainMenu::Items[3]});
         int x, y;
-        MouseSeam::read(x, y);
+        RecordSeam::readPointer(x, y);
         if (attract.due(x, y, anyButtonOrKey(), long(FramePacer::steadyMicros() / 1000))) {
             AttractMode::run(game);
             continue;
         }
-        result = menu.update(x, y, fireIsDown(), HeldControls::keyDown(KEY_ESC));
+        result = menu.update(x, y, fireIsDown(), HeldControls::keyDown(KEY_ESC, false));
         if (!frameDue() && result == Menu) continue;
-        menu.draw(BackBuffer, x, y);
+        menu.draw(backBuffer(), x, y);
         presentFrame();
     }
     waitForFireUp();

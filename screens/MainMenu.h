@@ -3,8 +3,8 @@
 
 #include <allegro.h>
 
-#include "screens/HotItem.h"
-#include "shell/Globals.h"
+#include "gameplay/GameState.h"
+#include "gameplay/HotItem.h"
 
 struct GameObjects;
 

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "shell/HeldControls.h"
-#include "shell/MouseSeam.h"
+#include "platform/HeldControls.h"
+#include "platform/MouseSeam.h"
 
 namespace {
 

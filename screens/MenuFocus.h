@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "screens/HotItem.h"
+#include "gameplay/HotItem.h"
 
 class MenuFocus {
 public:

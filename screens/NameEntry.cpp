@@ -3,7 +3,7 @@
 
 #include <allegro.h>
 
-#include "shell/ScoreTable.h"
+#include "savedata/ScoreTable.h"
 
 void NameEntry::key(int scancode, int ascii)
 {

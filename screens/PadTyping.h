@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/HeldControls.h"
+#include "platform/HeldControls.h"
 
 class PadTyping {
 public:

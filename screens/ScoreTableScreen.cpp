@@ -5,12 +5,15 @@
 #include <ctime>
 #include <vector>
 
-#include "shell/FramePacer.h"
-#include "shell/Globals.h"
-#include "shell/MouseSeam.h"
-#include "shell/QuitSignal.h"
-#include "shell/ScoreTable.h"
-#include "shell/TickClock.h"
+#include "gameplay/SharedPictures.h"
+#include "gameplay/StatusBar.h"
+#include "platform/BackBuffer.h"
+#include "platform/FramePacer.h"
+#include "platform/MouseSeam.h"
+#include "platform/QuitSignal.h"
+#include "platform/TickClock.h"
+#include "recording/RecordSeam.h"
+#include "savedata/ScoreTable.h"
 #include "text/TextFx.h"
 
 namespace {
@@ -33,8 +36,8 @@ void drawRight(BITMAP* bmp, const TextFx& text, const std::string& s, int right,
 void ScoreTableScreen::drawBackground(BITMAP* bmp)
 {
     clear_to_color(bmp, 0);
-    if (!ScoloBackground) return;
-    blit(ScoloBackground, bmp, 0, 0, 80, 0, 480, 480);
+    if (!SharedPictures::scoloBackground()) return;
+    blit(SharedPictures::scoloBackground(), bmp, 0, 0, 80, 0, 480, 480);
     // Every other pixel black, as the pause screen dims the wave: the creature stays, the text reads.
     for (int y = 0; y < bmp->h; ++y)
         for (int x = 80 + y % 2; x < 560 && x < bmp->w; x += 2) putpixel(bmp, x, y, 0);
@@ -61,7 +64,7 @@ void ScoreTableScreen::drawTable(BITMAP* bmp, const TextFx& text, const ScoreTab
     text.drawHeadingAligned(bmp, "Score", ScoreRight, top, 'R');
     text.drawHeadingAligned(bmp, "Wave", WaveRight, top, 'R');
     text.drawHeading(bmp, "Date", DateLeft, top);
-    hline(bmp, 40, top + FirstRowGap - 8, 600, BarColour);
+    hline(bmp, 40, top + FirstRowGap - 8, 600, StatusBar::colour());
     if (table.empty()) {
         text.drawText(bmp, "No scores yet", 0, top + FirstRowGap + RowHeight);
         return;
@@ -97,7 +100,7 @@ void ScoreTableScreen::InputWatch::start()
 {
     for (int k = 0; k < KEY_MAX; ++k) keys_[k] = key[k] != 0;
     button_ = (mouse_b & 7) != 0;
-    MouseSeam::read(x_, y_);
+    RecordSeam::readPointer(x_, y_);
 }
 
 bool ScoreTableScreen::InputWatch::interrupted()
@@ -112,13 +115,13 @@ bool ScoreTableScreen::InputWatch::interrupted()
     fresh = fresh || (down && !button_);
     button_ = button_ && down;
     int x, y;
-    MouseSeam::read(x, y);
+    RecordSeam::readPointer(x, y);
     return fresh || x != x_ || y != y_;
 }
 
 bool showScoreTable(const TextFx& text, const ScoreTable& table, int ms)
 {
-    ScoreTableScreen::draw(BackBuffer, text, table, -1);
+    ScoreTableScreen::draw(backBuffer(), text, table, -1);
     ScoreTableScreen::InputWatch watch;
     watch.start();
     TickCounter = 0;

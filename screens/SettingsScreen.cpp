@@ -1,15 +1,17 @@
 // SettingsScreen: the option table, its entry and fire actions, the layout and the frame loop.
 #include "screens/SettingsScreen.h"
 
-#include "screens/DisplaySwitch.h"
+#include "gameplay/GameSounds.h"
+#include "gameplay/SharedPictures.h"
+#include "platform/BackBuffer.h"
+#include "platform/DisplaySwitch.h"
+#include "platform/FramePacer.h"
+#include "platform/HeldControls.h"
+#include "platform/MouseSeam.h"
+#include "platform/QuitSignal.h"
+#include "recording/RecordSeam.h"
+#include "savedata/SettingsFile.h"
 #include "screens/MenuFocus.h"
-#include "shell/FramePacer.h"
-#include "shell/GameSounds.h"
-#include "shell/Globals.h"
-#include "shell/HeldControls.h"
-#include "shell/MouseSeam.h"
-#include "shell/QuitSignal.h"
-#include "shell/SettingsFile.h"
 #include "text/TextFx.h"
 
 namespace {
@@ -52,16 +54,16 @@ int SettingsScreen::levelOf(int code)
 
 bool SettingsScreen::isCurrent(int code)
 {
-    if (musicRow(code)) return MusicVolume == levelOf(code);
-    if (effectRow(code)) return SfxVolume == levelOf(code);
-    if (code == FullScreenOption) return !Windowed;
-    if (code == WindowedOption) return Windowed;
+    if (musicRow(code)) return currentSettings().musicVolume == levelOf(code);
+    if (effectRow(code)) return currentSettings().sfxVolume == levelOf(code);
+    if (code == FullScreenOption) return !currentSettings().windowed;
+    if (code == WindowedOption) return currentSettings().windowed;
     return false;
 }
 
 SettingsScreen::SettingsScreen()
 {
-    setMaster(SfxVolume);
+    setMaster(currentSettings().sfxVolume);
 }
 
 void SettingsScreen::setMaster(int volume)
@@ -84,10 +86,10 @@ void SettingsScreen::enter(int code)
 // tried again on every frame the button stays down.
 void SettingsScreen::fire(int code, bool leftButton)
 {
-    if (musicRow(code)) MusicVolume = levelOf(code);
-    if (effectRow(code)) SfxVolume = levelOf(code);
-    if (code == FullScreenOption && Windowed) switchDisplay(false);
-    if (code == WindowedOption && !Windowed) switchDisplay(true);
+    if (musicRow(code)) currentSettings().musicVolume = levelOf(code);
+    if (effectRow(code)) currentSettings().sfxVolume = levelOf(code);
+    if (code == FullScreenOption && currentSettings().windowed) switchDisplay(false);
+    if (code == WindowedOption && !currentSettings().windowed) switchDisplay(true);
     if (code == ExitOption && leftButton) running = false;
 }
 
@@ -95,7 +97,7 @@ void SettingsScreen::fire(int code, bool leftButton)
 // option, and the press that switched does nothing more until it is released.
 void SettingsScreen::switchDisplay(bool windowed)
 {
-    Windowed = DisplaySwitch::change(windowed) ? windowed : !windowed;
+    currentSettings().windowed = DisplaySwitch::change(windowed) ? windowed : !windowed;
     const HotItem& option = Options[(windowed ? WindowedOption : FullScreenOption) - 1];
     MouseSeam::place(option.X + option.w / 2, option.Y + option.h / 2);
     fireBlocked_ = true;
@@ -115,7 +117,7 @@ void SettingsScreen::update(int x, int y, bool leftButton, bool space, bool esca
     }
     if (!over) {
         hover_ = 0;
-        setMaster(SfxVolume);  // ends any preview
+        setMaster(currentSettings().sfxVolume);  // ends any preview
     }
     if (space || escape) running = false;
 }
@@ -129,16 +131,16 @@ void SettingsScreen::draw(BITMAP* bmp, const TextFx& text, int x, int y) const
         if (option.code == EffectsOff) text.drawHeading(bmp, "Sound FX", 150, 244);
         if (option.code == FullScreenOption) text.drawHeading(bmp, "Play Area", 150, 360);
         text.drawText(bmp, option.text, option.textX, option.textY);
-        if (isCurrent(option.code) && TickPicture) draw_sprite(bmp, TickPicture, TickX, option.Y - 4);
+        if (isCurrent(option.code) && SharedPictures::tick()) draw_sprite(bmp, SharedPictures::tick(), TickX, option.Y - 4);
         if (option.code == hover_) magnifyRegion(bmp, option.X, option.Y, option.w, option.h);
     }
-    if (CursorPicture) draw_sprite(bmp, CursorPicture, x, y);
+    if (SharedPictures::cursor()) draw_sprite(bmp, SharedPictures::cursor(), x, y);
 }
 
 void SettingsScreen::leave()
 {
-    setMaster(SfxVolume);
-    FMUSIC_SetMasterVolume(MainMusic, MusicVolume);
+    setMaster(currentSettings().sfxVolume);
+    FMUSIC_SetMasterVolume(MainMusic, currentSettings().musicVolume);
     writeSettings();
 }
 
@@ -154,16 +156,16 @@ void runSettingsScreen(const TextFx& text)
         rest(1);
         focus.update(items);
         int x, y;
-        MouseSeam::read(x, y);
+        RecordSeam::readPointer(x, y);
         // Return and the pad's fire take the chosen option as a click does.
-        settings.update(x, y, MouseSeam::leftButton() || MenuFocus::takeDown(), key[KEY_SPACE],
-                        HeldControls::keyDown(KEY_ESC));
+        settings.update(x, y, RecordSeam::leftButton() || MenuFocus::takeDown(), key[KEY_SPACE],
+                        HeldControls::keyDown(KEY_ESC, false));
         if (!frameDue() && settings.running) continue;
-        settings.draw(BackBuffer, text, x, y);
+        settings.draw(backBuffer(), text, x, y);
         presentFrame();
     }
     settings.leave();
     // Space and Escape must be up before the menu reads them again: Escape would quit the game,
     // Space on SETTINGS would open this screen again.
-    while ((fireIsDown() || HeldControls::keyDown(KEY_ESC)) && !quitRequested()) rest(1);
+    while ((fireIsDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested()) rest(1);
 }

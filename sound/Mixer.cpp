@@ -2,7 +2,7 @@
 // added into a stereo buffer at the master volume.
 #include "sound/Mixer.h"
 
-#include "sound/SoundLib.h"
+#include "sound/ChannelCodes.h"
 #include "sound/SoundSample.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 // false, -1 or null.
 #pragma once
 
+#include "sound/ChannelCodes.h"
+
 struct SoundSample;  // a loaded 16-bit mono effect
 class SongModule;    // a loaded XM song
 
-constexpr int FSOUND_FREE = -1;      // channel argument: pick a free channel
-constexpr int FSOUND_ALL = -3;       // channel argument: every effect channel
 constexpr unsigned FSOUND_16BIT_MONO_SIGNED = 304;  // sample mode the game loads with
 constexpr unsigned FSOUND_LOOP_NORMAL = 2;          // mode flag: the sample repeats until stopped
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/Assets.h"
-#include "shell/Globals.h"
+#include "platform/Assets.h"
+#include "platform/ScreenSize.h"
 
 namespace {
 

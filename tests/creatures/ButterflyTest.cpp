@@ -8,8 +8,8 @@
 
 #include "field/FieldKaboom.h"
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
 #include "player/Player.h"
+#include "sprites/Bullet.h"
 #include "tests/creatures/CreatureFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -24,13 +24,13 @@ protected:
         fly = new Butterfly;
         field = new MushroomField;
         player = new Player;
-        bullets = new BulletList;
+        bullet = new Bullet;
         player->startWave();
         std::srand(7);
     }
     ~ButterflyTest() override
     {
-        delete bullets;
+        delete bullet;
         delete player;
         delete field;
         delete fly;
@@ -60,7 +60,7 @@ protected:
     Butterfly* fly;
     MushroomField* field;
     Player* player;
-    BulletList* bullets;
+    Bullet* bullet;
 };
 
 TEST(ButterflyRules, TheBorderBandSendsItBackInwardsDiagonallyInTheCorners)
@@ -305,10 +305,10 @@ TEST_F(ButterflyTest, ShotOrExplodedItScores500AndEntersAgainAfterANewWait)
             points = fly->explosionPoints(*field);
             field->kabooms.clear();
         } else {
-            bullets->fire(314, 300);
-            bullets->y = 210;
-            points = fly->shotPoints(*bullets);
-            EXPECT_FALSE(bullets->inFlight());
+            bullet->fire(314, 300);
+            bullet->y = 210;
+            points = fly->shotPoints(*bullet);
+            EXPECT_FALSE(bullet->inFlight());
         }
         EXPECT_EQ(points, 500) << byExplosion;
         EXPECT_EQ(fly->killX, 300);
@@ -327,10 +327,10 @@ TEST_F(ButterflyTest, WaitingItIsNotDrawnCannotBeShotAndCannotReachThePlayer)
     fly->startWave(7);
     int wx = fly->x;
     fly->x = 300, fly->y = 200;
-    bullets->fire(314, 300);
-    bullets->y = 210;
-    EXPECT_EQ(fly->shotPoints(*bullets), 0);
-    EXPECT_TRUE(bullets->inFlight());
+    bullet->fire(314, 300);
+    bullet->y = 210;
+    EXPECT_EQ(fly->shotPoints(*bullet), 0);
+    EXPECT_TRUE(bullet->inFlight());
     field->kabooms.push_back(FieldKaboom::start(PoisonKaboom, 290, 190));
     EXPECT_EQ(fly->explosionPoints(*field), 0);
     clear_to_color(bmp, makecol(255, 0, 255));

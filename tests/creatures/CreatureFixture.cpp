@@ -31,7 +31,7 @@ CreatureFixture::CreatureFixture()
     writeSheet("dragonfly.pcx", 32, 32, 2, 8);
     field = new MushroomField();
     field->cells.clear();
-    bullets = new BulletList();
+    bullet = new Bullet();
     player = new Player();
     player->startWave();
     spider = new Spider();
@@ -47,16 +47,16 @@ CreatureFixture::~CreatureFixture()
     delete slug;
     delete spider;
     delete player;
-    delete bullets;
+    delete bullet;
     delete field;
 }
 
 void CreatureFixture::bulletAt(int x, int y)
 {
-    bullets->clear();
-    bullets->fire(x, y + 100);
-    bullets->x = x;
-    bullets->y = y;
+    bullet->clear();
+    bullet->fire(x, y + 100);
+    bullet->x = x;
+    bullet->y = y;
 }
 
 void CreatureFixture::cloudAt(int x, int y)

@@ -11,8 +11,8 @@
 #include "creatures/Slug.h"
 #include "creatures/Spider.h"
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
 #include "player/Player.h"
+#include "sprites/Bullet.h"
 #include "tests/support/TestSupport.h"
 
 // Colour of frame (row, column) in the fixture sheets.
@@ -40,7 +40,7 @@ protected:
 
     TempDir dir;
     MushroomField* field = nullptr;
-    BulletList* bullets = nullptr;
+    Bullet* bullet = nullptr;
     Player* player = nullptr;
     Spider* spider = nullptr;
     Slug* slug = nullptr;

@@ -47,7 +47,7 @@ TEST_F(DragonflyTest, InactiveWhenBuiltAndInWavesOneAndTwo)
     }
     dragonfly->x = 300, dragonfly->y = 300, dragonfly->entryWait = 0;
     bulletAt(310, 310);
-    EXPECT_EQ(dragonfly->shotPoints(*bullets), 0);
+    EXPECT_EQ(dragonfly->shotPoints(*bullet), 0);
     EXPECT_EQ(drawnAt(*dragonfly, 310, 310), 0);
     dragonfly->startWave(3, 3);
     EXPECT_TRUE(dragonfly->active);
@@ -269,8 +269,8 @@ TEST_F(DragonflyTest, DuringItsWaitItIsHiddenAndNeitherShotNorExploded)
     dragonfly->x = 300, dragonfly->y = 300;  // as if it stood in the field
     EXPECT_EQ(drawnAt(*dragonfly, 310, 310), 0);
     bulletAt(310, 310);
-    EXPECT_EQ(dragonfly->shotPoints(*bullets), 0);
-    EXPECT_TRUE(bullets->inFlight()) << "the bullet flies on";
+    EXPECT_EQ(dragonfly->shotPoints(*bullet), 0);
+    EXPECT_TRUE(bullet->inFlight()) << "the bullet flies on";
     cloudAt(300, 300);
     EXPECT_EQ(dragonfly->explosionPoints(*field), 0);
     EXPECT_TRUE(dragonfly->active);
@@ -278,7 +278,7 @@ TEST_F(DragonflyTest, DuringItsWaitItIsHiddenAndNeitherShotNorExploded)
     EXPECT_EQ(dragonfly->x, 300) << "not entered again";
     dragonfly->entryWait = 0;
     EXPECT_EQ(drawnAt(*dragonfly, 310, 310), creatureFrameColour(dragonfly->currentRow, 0));
-    EXPECT_EQ(dragonfly->shotPoints(*bullets), 500);
+    EXPECT_EQ(dragonfly->shotPoints(*bullet), 500);
 }
 
 // The frame drawn comes from the row that faces the flight; a bounce starts the new row.
@@ -321,14 +321,14 @@ TEST_F(DragonflyTest, AKillEntersAgainWithTheToadstoolsLeft)
         flyingAt(*dragonfly, 200, 300, -1, 1);
         dragonfly->poisonLeft = c.poisonLeft;
         field->kabooms.clear();
-        bullets->clear();
+        bullet->clear();
         if (c.byShot) bulletAt(210, 310);
         else cloudAt(200, 300);
-        int points = c.byShot ? dragonfly->shotPoints(*bullets) : dragonfly->explosionPoints(*field);
+        int points = c.byShot ? dragonfly->shotPoints(*bullet) : dragonfly->explosionPoints(*field);
         EXPECT_EQ(points, 500);
         EXPECT_EQ(dragonfly->killX, 200);
         EXPECT_EQ(dragonfly->killY, 300);
-        EXPECT_FALSE(bullets->inFlight());
+        EXPECT_FALSE(bullet->inFlight());
         EXPECT_EQ(dragonfly->y, -16);
         EXPECT_EQ(dragonfly->poisonLeft, c.poisonLeft);
         EXPECT_EQ(dragonfly->active, c.activeAfter);

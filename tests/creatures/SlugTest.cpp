@@ -26,8 +26,8 @@ TEST_F(SlugTest, AbsentInWavesOneToFour)
         slug->update();
         EXPECT_EQ(slug->x, 100);
         EXPECT_EQ(drawnAt(*slug, 110, 110), 0);
-        EXPECT_FALSE(slug->shotHit(*bullets)) << "wave " << wave;
-        EXPECT_TRUE(bullets->inFlight());
+        EXPECT_FALSE(slug->shotHit(*bullet)) << "wave " << wave;
+        EXPECT_TRUE(bullet->inFlight());
         EXPECT_FALSE(slug->explosionHit(*field)) << "wave " << wave;
         field->kabooms.clear();
     }
@@ -58,8 +58,8 @@ TEST_F(SlugTest, InvisibleAndUnhittableDuringItsWait)
     bulletAt(110, slug->y + 10);
     cloudAt(100, slug->y);
     EXPECT_EQ(drawnAt(*slug, 110, slug->y + 10), 0);
-    EXPECT_FALSE(slug->shotHit(*bullets));
-    EXPECT_TRUE(bullets->inFlight()) << "the bullet passes";
+    EXPECT_FALSE(slug->shotHit(*bullet));
+    EXPECT_TRUE(bullet->inFlight()) << "the bullet passes";
     EXPECT_FALSE(slug->explosionHit(*field));
     EXPECT_TRUE(slug->active);
 }
@@ -104,14 +104,14 @@ TEST_F(SlugTest, OneHitAWave)
         crawlingAt(*slug, 200, 80);
         field->kabooms.clear();
         bulletAt(210, 90);
-        if (!c.byShot) bullets->clear(), cloudAt(200, 80);
-        bool hit = c.byShot ? slug->shotHit(*bullets) : slug->explosionHit(*field);
+        if (!c.byShot) bullet->clear(), cloudAt(200, 80);
+        bool hit = c.byShot ? slug->shotHit(*bullet) : slug->explosionHit(*field);
         EXPECT_TRUE(hit);
-        EXPECT_FALSE(bullets->inFlight());
+        EXPECT_FALSE(bullet->inFlight());
         EXPECT_FALSE(slug->active);
         bulletAt(210, 90);
         cloudAt(200, 80);
-        EXPECT_FALSE(slug->shotHit(*bullets));
+        EXPECT_FALSE(slug->shotHit(*bullet));
         EXPECT_FALSE(slug->explosionHit(*field));
         EXPECT_EQ(drawnAt(*slug, 210, 90), 0);
         slug->update();

@@ -17,8 +17,8 @@ TEST_F(SpiderTest, InactiveInWaveOneDoesNothing)
     spider->update(*field);
     EXPECT_EQ(spider->y, 420);
     EXPECT_EQ(drawnAt(*spider, 310, 430), 0);
-    EXPECT_EQ(spider->shotPoints(*bullets), 0);
-    EXPECT_TRUE(bullets->inFlight());
+    EXPECT_EQ(spider->shotPoints(*bullet), 0);
+    EXPECT_TRUE(bullet->inFlight());
     EXPECT_EQ(spider->explosionPoints(*field), 0);
     player->x = 300, player->y = 420;
     EXPECT_FALSE(spider->touchesPlayer(*player));
@@ -178,16 +178,16 @@ TEST_F(SpiderTest, DepthPointsOfAShotAndAnExplosion)
     for (auto c : cases) {
         spider->x = 200, spider->y = c.y;
         bulletAt(210, c.y + 5);
-        EXPECT_EQ(spider->shotPoints(*bullets), c.points) << "y " << c.y;
-        EXPECT_FALSE(bullets->inFlight()) << "the bullet is used up, also for 0 points";
+        EXPECT_EQ(spider->shotPoints(*bullet), c.points) << "y " << c.y;
+        EXPECT_FALSE(bullet->inFlight()) << "the bullet is used up, also for 0 points";
         field->kabooms.clear();
         cloudAt(190, c.y);
         EXPECT_EQ(spider->explosionPoints(*field), c.points) << "y " << c.y;
         EXPECT_EQ(spider->y, c.y) << "the kill tests change nothing";
     }
     bulletAt(100, 300);  // elsewhere
-    EXPECT_EQ(spider->shotPoints(*bullets), 0);
-    EXPECT_TRUE(bullets->inFlight());
+    EXPECT_EQ(spider->shotPoints(*bullet), 0);
+    EXPECT_TRUE(bullet->inFlight());
 }
 
 TEST_F(SpiderTest, TouchesThePlayerOnlyWhenTheyMeet)

@@ -10,10 +10,10 @@
 
 #include "field/FieldKaboom.h"
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
 #include "player/Player.h"
 #include "sound/SoundLib.h"
 #include "sound/SoundSample.h"
+#include "sprites/Bullet.h"
 #include "tests/creatures/CreatureFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -31,13 +31,13 @@ protected:
         wasp = new Wasp;
         field = new MushroomField;
         player = new Player;
-        bullets = new BulletList;
+        bullet = new Bullet;
         player->startWave();
         std::srand(1);
     }
     ~WaspTest() override
     {
-        delete bullets;
+        delete bullet;
         delete player;
         delete field;
         delete wasp;
@@ -70,7 +70,7 @@ protected:
     Wasp* wasp;
     MushroomField* field;
     Player* player;
-    BulletList* bullets;
+    Bullet* bullet;
     int playerX = 300;
     int playerY = 420;
 };
@@ -120,9 +120,9 @@ TEST_F(WaspTest, WaveEightHasNoWaspWaveNineHasOne)
     clear_to_color(bmp, makecol(255, 0, 255));
     wasp->draw(bmp);
     EXPECT_EQ(opaquePixels(bmp), 0);
-    bullets->fire(wasp->x + 22, wasp->y + 100);
-    bullets->y = wasp->y + 20;
-    EXPECT_EQ(wasp->shotPoints(*bullets), 0);
+    bullet->fire(wasp->x + 22, wasp->y + 100);
+    bullet->y = wasp->y + 20;
+    EXPECT_EQ(wasp->shotPoints(*bullet), 0);
     EXPECT_FALSE(wasp->touchesPlayer(*player));
     wasp->startWave(9);
     EXPECT_TRUE(wasp->active);
@@ -241,10 +241,10 @@ TEST_F(WaspTest, ShotOrExplodedItScores500StopsTheBuzzAndEntersAgain)
             points = wasp->explosionPoints(*field);
             field->kabooms.clear();
         } else {
-            bullets->fire(x + 22, y + 100);
-            bullets->y = y + 20;
-            points = wasp->shotPoints(*bullets);
-            EXPECT_FALSE(bullets->inFlight());
+            bullet->fire(x + 22, y + 100);
+            bullet->y = y + 20;
+            points = wasp->shotPoints(*bullet);
+            EXPECT_FALSE(bullet->inFlight());
         }
         EXPECT_EQ(points, 500) << byExplosion;
         EXPECT_EQ(wasp->killX, x);
@@ -268,10 +268,10 @@ TEST_F(WaspTest, DuringTheWaitItCannotBeShotAndTouchesNoOne)
     wasp->startWave(12);  // a long wait
     ASSERT_GT(wasp->entryWait, 100);
     wasp->x = player->x - 12, wasp->y = player->y - 120;  // even placed right over the bullet
-    bullets->fire(wasp->x + 22, wasp->y + 100);
-    bullets->y = wasp->y + 20;
-    EXPECT_EQ(wasp->shotPoints(*bullets), 0);
-    EXPECT_TRUE(bullets->inFlight());
+    bullet->fire(wasp->x + 22, wasp->y + 100);
+    bullet->y = wasp->y + 20;
+    EXPECT_EQ(wasp->shotPoints(*bullet), 0);
+    EXPECT_TRUE(bullet->inFlight());
     wasp->x = 752, wasp->y = -1;  // where it really waits
     EXPECT_FALSE(wasp->touchesPlayer(*player));
     wasp->entryWait = 0;

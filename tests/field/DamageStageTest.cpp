@@ -12,11 +12,11 @@ protected:
     ~DamageStageTest() override { delete staged; }
 
     // A bullet straight up through column col of the cell at (64, 96); the field's answer.
-    int shootColumn(int col)
+    ShotResult shootColumn(int col)
     {
-        bullets.clear();
-        bullets.fire(64 + col, 96 + 12);
-        return staged->shotResult(bullets);
+        bullet.clear();
+        bullet.fire(64 + col, 96 + 12);
+        return staged->shotResult(bullet);
     }
 
     MushroomField* staged;
@@ -34,17 +34,17 @@ TEST_F(DamageStageTest, EachStageCollidesWithItsOwnShape)
                 << "stage " << stage << ", column " << col;
             if (col > 0 && !solid) {
                 // The 3-pixel bullet wholly over the eaten part flies on.
-                EXPECT_EQ(0, shootColumn(col > 13 ? 13 : col));
-                EXPECT_TRUE(bullets.inFlight()) << "stage " << stage << ", column " << col;
+                EXPECT_EQ(ShotResult::Nothing, shootColumn(col > 13 ? 13 : col));
+                EXPECT_TRUE(bullet.inFlight()) << "stage " << stage << ", column " << col;
                 EXPECT_EQ(stage, staged->cells[0].image);
             }
         }
         if (stage < 3) {
-            EXPECT_EQ(0, shootColumn(0));  // the left edge stays: the next stage
-            EXPECT_FALSE(bullets.inFlight());
+            EXPECT_EQ(ShotResult::Nothing, shootColumn(0));  // the left edge stays: the next stage
+            EXPECT_FALSE(bullet.inFlight());
         }
     }
-    EXPECT_EQ(1, shootColumn(0));
+    EXPECT_EQ(ShotResult::Mushroom, shootColumn(0));
     EXPECT_TRUE(staged->cells.empty());
 }
 

@@ -45,7 +45,7 @@ TEST_F(FieldTest, EndedKaboomLeavesTheOthersRunningInOrder)
 TEST_F(FieldTest, PurpleBlastsTravelAlongTheirRowOnePixelPerFiveTicks)
 {
     ASSERT_TRUE(field.plant(320, 160, PurpleToadstool));
-    ASSERT_EQ(10, shoot(320, 160));
+    ASSERT_EQ(ShotResult::PurpleToadstool, shoot(320, 160));
     const DeadlyKaboom& left = field.deadlyKabooms[0];
     const DeadlyKaboom& right = field.deadlyKabooms[1];
     EXPECT_EQ(20, left.ticks);
@@ -83,7 +83,7 @@ TEST_F(FieldTest, PurpleBlastsTravelAlongTheirRowOnePixelPerFiveTicks)
 TEST_F(FieldTest, BlastsFromTheLastColumnEndAtTheScreenEdges)
 {
     ASSERT_TRUE(field.plant(624, 240, PurpleToadstool));
-    ASSERT_EQ(10, shoot(624, 240));
+    ASSERT_EQ(ShotResult::PurpleToadstool, shoot(624, 240));
     tick(4);
     EXPECT_TRUE(field.deadlyKabooms[1].running());
     tick(1);
@@ -101,9 +101,9 @@ TEST_F(FieldTest, SecondPurpleToadstoolRestartsBothBlastsAtItsPlace)
 {
     ASSERT_TRUE(field.plant(320, 160, PurpleToadstool));
     ASSERT_TRUE(field.plant(96, 240, PurpleToadstool));
-    ASSERT_EQ(10, shoot(320, 160));
+    ASSERT_EQ(ShotResult::PurpleToadstool, shoot(320, 160));
     tick(33);
-    ASSERT_EQ(10, shoot(96, 240));
+    ASSERT_EQ(ShotResult::PurpleToadstool, shoot(96, 240));
     for (int i = 0; i < 2; ++i) {
         const DeadlyKaboom& d = field.deadlyKabooms[i];
         EXPECT_TRUE(d.running());
@@ -126,7 +126,7 @@ TEST_F(FieldTest, OnlyPoisonCloudsAndRunningBlastsKill)
     EXPECT_FALSE(field.touchesExplosion(*body, 64, 64));
 
     ASSERT_TRUE(field.plant(320, 320, RedToadstool));
-    ASSERT_EQ(2, shoot(320, 320));  // a cloud over 308 ... 347
+    ASSERT_EQ(ShotResult::RedToadstool, shoot(320, 320));  // a cloud over 308 ... 347
     EXPECT_TRUE(field.touchesExplosion(*body, 320, 320));
     EXPECT_TRUE(field.touchesExplosion(*body, 293, 293));   // one pixel on the cloud's corner
     EXPECT_FALSE(field.touchesExplosion(*body, 292, 300));  // beside it
@@ -139,7 +139,7 @@ TEST_F(FieldTest, OnlyPoisonCloudsAndRunningBlastsKill)
     EXPECT_FALSE(field.touchesExplosion(*body, 320, 320));
 
     ASSERT_TRUE(field.plant(624, 16, PurpleToadstool));
-    ASSERT_EQ(10, shoot(624, 16));  // blasts of 16 x 8 at (624, 16)
+    ASSERT_EQ(ShotResult::PurpleToadstool, shoot(624, 16));  // blasts of 16 x 8 at (624, 16)
     EXPECT_TRUE(field.touchesExplosion(*body, 609, 9));
     EXPECT_FALSE(field.touchesExplosion(*body, 624, 24));
     tick(5);  // the right blast has ended at x 625, the left one is at 623

@@ -59,11 +59,11 @@ SolidMask::~SolidMask()
 
 FieldTest::FieldTest() : picturesWritten((writeFieldFixtures(), true)) {}
 
-int FieldTest::shoot(int x, int y)
+ShotResult FieldTest::shoot(int x, int y)
 {
     // The 3 x 8 bullet's top-left lands at (x + 6, y + 4), inside the cell.
-    bullets.fire(x + 6, y + 12);
-    return field.shotResult(bullets);
+    bullet.fire(x + 6, y + 12);
+    return field.shotResult(bullet);
 }
 
 void FieldTest::tick(int n)

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "field/MushroomField.h"
-#include "player/BulletList.h"
+#include "sprites/Bullet.h"
 #include "tests/support/TestSupport.h"
 
 // Colours of the fixture pictures, so a drawn pixel tells which picture it came from.
@@ -43,7 +43,7 @@ protected:
     FieldTest();
 
     // Fires a bullet straight onto the cell at (x, y) and lets the field answer it.
-    int shoot(int x, int y);
+    ShotResult shoot(int x, int y);
     // n ticks of the field's explosions.
     void tick(int n);
 
@@ -51,5 +51,5 @@ protected:
     FailCatcher failures;
     bool picturesWritten;
     MushroomField field;
-    BulletList bullets;
+    Bullet bullet;
 };

@@ -113,10 +113,10 @@ TEST_F(FieldTest, RestartGrowsAFreshFieldAndStopsTheExplosions)
     field.startWave(8);
     const std::vector<FieldCell> fresh = field.cells;
     // Shoot the purple toadstool and a red one, then throw the rest of the field away.
-    EXPECT_EQ(10, shoot(field.cells[0].x, field.cells[0].y));
+    EXPECT_EQ(ShotResult::PurpleToadstool, shoot(field.cells[0].x, field.cells[0].y));
     field.cells.clear();
     ASSERT_TRUE(field.plant(0, 0, RedToadstool));
-    EXPECT_EQ(2, shoot(0, 0));
+    EXPECT_EQ(ShotResult::RedToadstool, shoot(0, 0));
     ASSERT_EQ(2u, field.kabooms.size());
 
     field.startWave(8);
@@ -156,7 +156,7 @@ TEST_F(FieldTest, PetrifyTurnsTheOldestNonPurpleCellIntoWholeRock)
     ASSERT_TRUE(field.plant(16, 0, PurpleToadstool));
     ASSERT_TRUE(field.plant(32, 0, Mushroom));
     ASSERT_TRUE(field.plant(48, 0, Mushroom));
-    EXPECT_EQ(0, shoot(32, 0));
+    EXPECT_EQ(ShotResult::Nothing, shoot(32, 0));
     EXPECT_EQ(1, field.cells[1].image);
     field.petrify(*butterfly, 16, 0);
     EXPECT_EQ(PurpleToadstool, field.cells[0].kind);
@@ -171,15 +171,15 @@ TEST_F(FieldTest, EachKindAnswersABulletItsOwnWay)
 {
     struct Case {
         int kind;
-        int result;
+        ShotResult result;
         int kabooms;
         int kaboomKind;
         int offset;
         bool blasts;
     } cases[] = {
-        {GraniteRock, 0, 0, 0, 0, false},
-        {RedToadstool, 2, 1, PoisonKaboom, -12, false},
-        {PurpleToadstool, 10, 1, MushroomKaboom, -2, true},
+        {GraniteRock, ShotResult::Nothing, 0, 0, 0, false},
+        {RedToadstool, ShotResult::RedToadstool, 1, PoisonKaboom, -12, false},
+        {PurpleToadstool, ShotResult::PurpleToadstool, 1, MushroomKaboom, -2, true},
     };
     for (const Case& c : cases) {
         field.placeInCast();
@@ -187,7 +187,7 @@ TEST_F(FieldTest, EachKindAnswersABulletItsOwnWay)
         ASSERT_TRUE(field.plant(320, 160, c.kind));
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(c.result, shoot(320, 160));
-        EXPECT_FALSE(bullets.inFlight());
+        EXPECT_FALSE(bullet.inFlight());
         EXPECT_EQ(c.kind == GraniteRock ? 1u : 0u, field.cells.size());
         ASSERT_EQ(c.kabooms, static_cast<int>(field.kabooms.size()));
         if (c.kabooms) {
@@ -207,13 +207,13 @@ TEST_F(FieldTest, MushroomShowsThreeDamageStagesThenBursts)
 {
     ASSERT_TRUE(field.plant(64, 96, Mushroom));
     for (int stage = 1; stage <= 3; ++stage) {
-        EXPECT_EQ(0, shoot(64, 96));
-        EXPECT_FALSE(bullets.inFlight());
+        EXPECT_EQ(ShotResult::Nothing, shoot(64, 96));
+        EXPECT_FALSE(bullet.inFlight());
         ASSERT_EQ(1u, field.cells.size());
         EXPECT_EQ(stage, field.cells[0].image);
     }
     EXPECT_TRUE(field.kabooms.empty());
-    EXPECT_EQ(1, shoot(64, 96));
+    EXPECT_EQ(ShotResult::Mushroom, shoot(64, 96));
     EXPECT_TRUE(field.cells.empty());
     ASSERT_EQ(1u, field.kabooms.size());
     EXPECT_EQ(MushroomKaboom, field.kabooms[0].kind);
@@ -225,24 +225,24 @@ TEST_F(FieldTest, BulletHitsOnlyTheOldestCellItOverlaps)
 {
     ASSERT_TRUE(field.plant(16, 0, Mushroom));
     ASSERT_TRUE(field.plant(0, 0, RedToadstool));
-    bullets.fire(14, 12);  // the 3-pixel bullet straddles both cells
-    EXPECT_EQ(0, field.shotResult(bullets));
-    EXPECT_FALSE(bullets.inFlight());
+    bullet.fire(14, 12);  // the 3-pixel bullet straddles both cells
+    EXPECT_EQ(ShotResult::Nothing, field.shotResult(bullet));
+    EXPECT_FALSE(bullet.inFlight());
     EXPECT_EQ(1, field.cells[0].image);
     EXPECT_EQ(RedToadstool, field.cells[1].kind);
-    EXPECT_EQ(0, field.shotResult(bullets));  // nothing left in flight
+    EXPECT_EQ(ShotResult::Nothing, field.shotResult(bullet));  // nothing left in flight
     EXPECT_EQ(1, field.cells[0].image);
 
-    bullets.fire(200, 300);  // over no cell: the bullet flies on
-    EXPECT_EQ(0, field.shotResult(bullets));
-    EXPECT_TRUE(bullets.inFlight());
+    bullet.fire(200, 300);  // over no cell: the bullet flies on
+    EXPECT_EQ(ShotResult::Nothing, field.shotResult(bullet));
+    EXPECT_TRUE(bullet.inFlight());
 }
 
 TEST_F(FieldTest, PlaceInCastShowsOneCellOfEachKindAndNoExplosions)
 {
     field.testSeed = 5u;
     field.startWave(16);
-    EXPECT_EQ(10, shoot(field.cells[0].x, field.cells[0].y));
+    EXPECT_EQ(ShotResult::PurpleToadstool, shoot(field.cells[0].x, field.cells[0].y));
     field.placeInCast();
     EXPECT_TRUE(field.kabooms.empty());
     EXPECT_FALSE(field.deadlyKabooms[0].running());
@@ -266,8 +266,8 @@ TEST_F(FieldTest, ExplosionsAreDrawnOverTheCells)
     ASSERT_TRUE(field.plant(64, 64, Mushroom));
     ASSERT_TRUE(field.plant(80, 64, RedToadstool));
     ASSERT_TRUE(field.plant(320, 160, PurpleToadstool));
-    EXPECT_EQ(2, shoot(80, 64));   // poison cloud over x 68 ... 107
-    EXPECT_EQ(10, shoot(320, 160));
+    EXPECT_EQ(ShotResult::RedToadstool, shoot(80, 64));   // poison cloud over x 68 ... 107
+    EXPECT_EQ(ShotResult::PurpleToadstool, shoot(320, 160));
     tick(370);  // the purple toadstool's burst is over, its blasts have moved 74 pixels
     field.draw(bmp);
     EXPECT_EQ(mushroomColour(), getpixel(bmp, 65, 65));

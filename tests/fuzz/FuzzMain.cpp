@@ -22,16 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/Assets.h"
-#include "shell/GameObjects.h"
-#include "shell/GameReplay.h"
-#include "shell/Globals.h"
-#include "shell/ReplayRun.h"
-#include "shell/ScoreFile.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/HeadlessStart.h"
+#include "gameplay/ReplayRun.h"
+#include "platform/Assets.h"
+#include "recording/GameReplay.h"
+#include "savedata/ScoreFile.h"
+#include "savedata/SettingsFile.h"
 #include "tests/fuzz/CaseRunner.h"
 #include "tests/fuzz/RecordingMutator.h"
 #include "tests/soak/SoakGame.h"
-#include "text/TextFx.h"
 
 namespace {
 
@@ -60,22 +60,6 @@ Options readOptions(int argc, char** argv)
     return o;
 }
 
-bool startUp(GameObjects& game)
-{
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return false;
-    set_color_depth(32);
-    if (chdir(GAME_DIR) != 0) {
-        std::fprintf(stderr, "fuzz_replay: no game folder %s\n", GAME_DIR);
-        return false;
-    }
-    BarColour = makecol(200, 200, 200);
-    AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", BarColour);
-    GrassPicture = Assets::loadPicture("grass.pcx");
-    BackBuffer = create_bitmap(640, 480);
-    game.create();
-    return true;
-}
-
 Bytes readBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -102,13 +86,13 @@ std::vector<Bytes> makeCorpus(GameObjects& game)
 {
     std::vector<Bytes> corpus;
     corpus.push_back(readBytes(REPLAY_FIXTURES "/short-game.rec"));
-    const int volume = MusicVolume;
-    MusicVolume = 64;
+    const int volume = currentSettings().musicVolume;
+    currentSettings().musicVolume = 64;
     {
         SoakGame player(game, 4242);
         corpus.push_back(player.play(40L * 1000));
     }
-    MusicVolume = volume;
+    currentSettings().musicVolume = volume;
     ScoreTable table;
     table.insert(entryFor("KEPT", corpus[0]));
     table.insert(entryFor("PLAYED", corpus[1]));
@@ -169,7 +153,7 @@ int main(int argc, char** argv)
     Options o = readOptions(argc, argv);
     o.findings = std::filesystem::absolute(o.findings).string();
     GameObjects game;
-    if (!startUp(game)) return 2;
+    if (!HeadlessStart::begin(game, GAME_DIR, "fuzz_replay")) return 2;
     std::vector<Bytes> corpus = makeCorpus(game);
     if (corpus[0].empty()) {
         std::fprintf(stderr, "fuzz_replay: no fixture at %s\n", REPLAY_FIXTURES);

@@ -1,8 +1,8 @@
 // RecordingMutator: the mutations, each a few lines; positions and sizes drawn at random.
 #include "tests/fuzz/RecordingMutator.h"
 
-#include "shell/RecordingCodec.h"
-#include "shell/ScoreFile.h"
+#include "recording/RecordingCodec.h"
+#include "savedata/ScoreFile.h"
 
 RecordingMutator::RecordingMutator(unsigned seed) : rng_(seed) {}
 

@@ -62,7 +62,7 @@ protected:
     void shoot(const PathPoint& p, int expectedPoints)
     {
         bulletAt(p.x + 7, p.y + 4);
-        ASSERT_EQ(expectedPoints, swarm->shotPoints(*bullets, *field));
+        ASSERT_EQ(expectedPoints, swarm->shotPoints(*bullet, *field));
     }
 
     // The kill of the row; afterwards the last chain has its head beyond the edge.

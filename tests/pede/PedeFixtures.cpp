@@ -48,14 +48,14 @@ SwarmTest::SwarmTest()
     writePedeTestPictures();
     field = new MushroomField;
     swarm = new PedeSwarm;
-    bullets = new BulletList;
+    bullet = new Bullet;
     player = new Player;
 }
 
 SwarmTest::~SwarmTest()
 {
     delete player;
-    delete bullets;
+    delete bullet;
     delete swarm;
     delete field;
 }
@@ -78,6 +78,6 @@ PedeChain& SwarmTest::only()
 
 void SwarmTest::bulletAt(int x, int y)
 {
-    bullets->clear();
-    bullets->fire(x, y + BulletH);
+    bullet->clear();
+    bullet->fire(x, y + BulletH);
 }

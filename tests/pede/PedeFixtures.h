@@ -7,8 +7,8 @@
 
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
-#include "player/BulletList.h"
 #include "player/Player.h"
+#include "sprites/Bullet.h"
 #include "tests/support/TestSupport.h"
 
 // Colours of the fixture head and body sheets (both fully opaque).
@@ -38,6 +38,6 @@ protected:
     TempDir dir;
     MushroomField* field = nullptr;
     PedeSwarm* swarm = nullptr;
-    BulletList* bullets = nullptr;
+    Bullet* bullet = nullptr;
     Player* player = nullptr;
 };

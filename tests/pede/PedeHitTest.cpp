@@ -22,8 +22,8 @@ TEST_F(SwarmTest, ShotHeadIsReplacedBySegmentZeroTurningBack)
     PedeChain& c = only();
     c.countdown = 7;
     bulletAt(308, 160);
-    EXPECT_EQ(100, swarm->shotPoints(*bullets, *field));
-    EXPECT_FALSE(bullets->inFlight());
+    EXPECT_EQ(100, swarm->shotPoints(*bullet, *field));
+    EXPECT_FALSE(bullet->inFlight());
     EXPECT_TRUE(swarm->lastKillWasHead());
     EXPECT_EQ(300, swarm->killX);  // the old head's place, not the new one's
     EXPECT_EQ(160, swarm->killY);
@@ -49,7 +49,7 @@ TEST_F(SwarmTest, PromotedHeadFinishesTheChangeOfRowItWasIn)
     chain.segments[0].path.front() = {285, 165};  // segment 0 caught between two rows
     swarm->chains.push_back(chain);
     bulletAt(308, 160);
-    EXPECT_EQ(100, swarm->shotPoints(*bullets, *field));
+    EXPECT_EQ(100, swarm->shotPoints(*bullet, *field));
     PedeChain& c = only();
     EXPECT_EQ(165, c.y);
     EXPECT_EQ(11, c.climbSteps);  // 16 - (165 mod 16)
@@ -61,9 +61,9 @@ TEST_F(SwarmTest, ShootingTheLastHeadEmptiesTheSwarm)
 {
     swarm->chains.push_back(layChain(300, 160, 1, 0));
     bulletAt(305, 170);
-    EXPECT_EQ(100, swarm->shotPoints(*bullets, *field));
+    EXPECT_EQ(100, swarm->shotPoints(*bullet, *field));
     EXPECT_TRUE(swarm->isEmpty());
-    EXPECT_EQ(0, swarm->shotPoints(*bullets, *field));
+    EXPECT_EQ(0, swarm->shotPoints(*bullet, *field));
 }
 
 struct SplitRow {
@@ -82,7 +82,7 @@ TEST_P(SplitTest, BodyHitCutsTheChainBehindTheSegment)
     swarm->chains.push_back(layChain(300, 160, 1, 5));
     int hitX = segmentX(300, static_cast<int>(row.hit));
     bulletAt(hitX + 7, 160);
-    EXPECT_EQ(10, swarm->shotPoints(*bullets, *field));
+    EXPECT_EQ(10, swarm->shotPoints(*bullet, *field));
     EXPECT_FALSE(swarm->lastKillWasHead());
     EXPECT_EQ(hitX, swarm->killX);
     EXPECT_EQ(160, swarm->killY);
@@ -130,7 +130,7 @@ TEST_F(SwarmTest, SplitOffChainInheritsMoodAndFinishesAVerticalMove)
     for (int j = 0; j < 16; ++j) tail[j] = {253, 215 - j};  // climbing straight up
     swarm->chains.push_back(chain);
     bulletAt(segmentX(300, 1) + 7, 160);
-    EXPECT_EQ(10, swarm->shotPoints(*bullets, *field));
+    EXPECT_EQ(10, swarm->shotPoints(*bullet, *field));
     ASSERT_EQ(2u, swarm->chains.size());
     const PedeChain& n = swarm->chains.back();
     EXPECT_EQ(253, n.x);
@@ -151,12 +151,12 @@ TEST_F(SwarmTest, BulletGoesToTheFirstPartInSearchOrder)
 
     swarm->chains = {a, b};
     bulletAt(305, 160);
-    EXPECT_EQ(100, swarm->shotPoints(*bullets, *field));
+    EXPECT_EQ(100, swarm->shotPoints(*bullet, *field));
     EXPECT_EQ(2u, swarm->chains.back().segments.size());
 
     swarm->chains = {b, a};
     bulletAt(305, 160);
-    EXPECT_EQ(10, swarm->shotPoints(*bullets, *field));
+    EXPECT_EQ(10, swarm->shotPoints(*bullet, *field));
     ASSERT_EQ(3u, swarm->chains.size());  // B, A, and B's split-off tail
     EXPECT_EQ(300, std::next(swarm->chains.begin())->x);  // A untouched
     EXPECT_EQ(2u, std::next(swarm->chains.begin())->segments.size());
@@ -164,7 +164,7 @@ TEST_F(SwarmTest, BulletGoesToTheFirstPartInSearchOrder)
     // Within a chain the head comes before its segments (both under x = 299 ... 300).
     swarm->chains = {a};
     bulletAt(299, 160);
-    EXPECT_EQ(100, swarm->shotPoints(*bullets, *field));
+    EXPECT_EQ(100, swarm->shotPoints(*bullet, *field));
     EXPECT_EQ(1u, swarm->chains.front().segments.size());
 }
 
@@ -206,7 +206,7 @@ TEST_P(LeftMushroomTest, VictimLeavesAMushroomOnlyInAFreePlantableCell)
     if (row.redAlreadyThere) field->plant(row.x, row.y, RedToadstool);
     swarm->chains.push_back(layChain(row.x, row.y, 1, 0));
     bulletAt(row.x + 4, row.y + 4);
-    EXPECT_EQ(100, swarm->shotPoints(*bullets, *field));
+    EXPECT_EQ(100, swarm->shotPoints(*bullet, *field));
     ASSERT_EQ(row.cellsAfter, field->cells.size());
     if (row.cellsAfter == 0) return;
     EXPECT_EQ(row.kindThere, field->cells[0].kind);

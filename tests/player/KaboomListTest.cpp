@@ -1,5 +1,5 @@
 // Tests of the enemy explosions: frame cutting, 45-tick frames, removal and clearing.
-#include "player/KaboomList.h"
+#include "sprites/KaboomList.h"
 
 #include <gtest/gtest.h>
 

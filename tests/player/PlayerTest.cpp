@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "field/MushroomField.h"
-#include "shell/MouseSeam.h"
+#include "platform/MouseSeam.h"
 #include "tests/player/PlayerFixtures.h"
 #include "tests/support/TestSupport.h"
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 
 #include "field/MushroomField.h"
+#include "platform/MouseSeam.h"
 #include "player/Player.h"
-#include "shell/MouseSeam.h"
 #include "tests/player/PlayerFixtures.h"
 #include "tests/support/TestSupport.h"
 

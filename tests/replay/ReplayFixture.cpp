@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/GameSounds.h"
-#include "shell/Globals.h"
-#include "shell/QuitSignal.h"
+#include "gameplay/GameSounds.h"
+#include "gameplay/SharedPictures.h"
+#include "gameplay/StatusBar.h"
+#include "platform/BackBuffer.h"
+#include "platform/QuitSignal.h"
 #include "tests/soak/SoakGame.h"
 #include "text/TextFx.h"
 
@@ -19,22 +21,18 @@ ReplayFixture::ReplayFixture()
     }
     FSOUND_Init(44100, 32, 0);
     loadGameSounds();
-    BarColour = makecol(200, 200, 200);
-    AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", BarColour);
-    GrassPicture = load_bitmap("grass.pcx", nullptr);
-    BackBuffer = create_bitmap(640, 480);
+    StatusBar::load();
+    SharedPictures::load();
+    createBackBuffer();
     game.create();
 }
 
 ReplayFixture::~ReplayFixture()
 {
     game.destroy();
-    destroy_bitmap(BackBuffer);
-    BackBuffer = nullptr;
-    destroy_bitmap(GrassPicture);
-    GrassPicture = nullptr;
-    destroy_font(AlphaFont);
-    AlphaFont = nullptr;
+    destroyBackBuffer();
+    SharedPictures::free();
+    StatusBar::free();
     FSOUND_Close();
     clearQuitRequest();
     clearLeave();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/GameObjects.h"
-#include "shell/ReplayRun.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/ReplayRun.h"
 #include "tests/support/TestSupport.h"
 
 class ReplayFixture : public ::testing::Test {

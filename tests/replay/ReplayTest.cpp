@@ -16,14 +16,16 @@
 #include <sys/wait.h>
 
 #include "creatures/Wasp.h"
+#include "gameplay/Roster.h"
+#include "platform/QuitSignal.h"
+#include "platform/TickClock.h"
+#include "recording/GameRecorder.h"
+#include "recording/GameReplay.h"
+#include "recording/RecordingCodec.h"
+#include "recording/RecordSeam.h"
+#include "savedata/ScoreFile.h"
+#include "savedata/SettingsFile.h"
 #include "screens/AboutScreens.h"
-#include "shell/GameReplay.h"
-#include "shell/QuitSignal.h"
-#include "shell/RecordingCodec.h"
-#include "shell/GameRecorder.h"
-#include "shell/RecordSeam.h"
-#include "shell/ScoreFile.h"
-#include "shell/TickClock.h"
 #include "tests/replay/ReplayFixture.h"
 #include "tests/soak/SoakGame.h"
 
@@ -150,7 +152,7 @@ TEST_F(ReplayTest, GamesAtAnyMusicVolumeWithPausesResumedSlowlyReplayAtAnySettin
 {
     for (int volume : {0, 64, 192, 255}) {
         SCOPED_TRACE("recorded at music volume " + std::to_string(volume));
-        MusicVolume = volume;
+        currentSettings().musicVolume = volume;
         std::vector<unsigned char> recording = playGame(300 + unsigned(volume), 60L * 1000);
         GameReplay tape;
         std::string problem;
@@ -162,7 +164,7 @@ TEST_F(ReplayTest, GamesAtAnyMusicVolumeWithPausesResumedSlowlyReplayAtAnySettin
             EXPECT_GT(longestFadeBack, 150);
         }
         for (int setting : {volume, 128, 0, 255}) {
-            MusicVolume = setting;
+            currentSettings().musicVolume = setting;
             ReplayOutcome out = replay(recording);
             EXPECT_TRUE(out.matches) << "replayed at music volume " << setting << ": " << out.problem;
         }
@@ -171,7 +173,7 @@ TEST_F(ReplayTest, GamesAtAnyMusicVolumeWithPausesResumedSlowlyReplayAtAnySettin
             EXPECT_TRUE(replaysInAFreshProgram(dir, recording, said)) << said;
         }
     }
-    MusicVolume = 128;
+    currentSettings().musicVolume = 128;
 }
 
 // The wasp's entries so far set its waits, and the program keeps them from game to game: a game
@@ -180,19 +182,19 @@ TEST_F(ReplayTest, GamesAtAnyMusicVolumeWithPausesResumedSlowlyReplayAtAnySettin
 TEST_F(ReplayTest, GamesBeyondWaveNineReplayTwiceInOneProgramAndInAFreshOne)
 {
     std::vector<unsigned char> first = playGame(WaveNineSeed, 30L * 60 * 1000);
-    ASSERT_GE(WaveNumber, 9) << "the hand no longer reaches the wasp";
-    const int afterFirst = game.wasp->entries;
+    ASSERT_GE(game.progress.wave, 9) << "the hand no longer reaches the wasp";
+    const int afterFirst = game.roster->wasp().entries;
     EXPECT_GE(afterFirst, 0);
     // The same hand again meets a wasp that has come before.
     std::vector<unsigned char> second = playGame(WaveNineSeed, 30L * 60 * 1000);
-    ASSERT_GE(WaveNumber, 9);
-    const int own = game.wasp->entries;
+    ASSERT_GE(game.progress.wave, 9);
+    const int own = game.roster->wasp().entries;
     EXPECT_GT(own, afterFirst);
     for (const std::vector<unsigned char>* recording : {&first, &second, &first, &second}) {
         ReplayOutcome out = replay(*recording);
         EXPECT_TRUE(out.matches) << out.problem;
         EXPECT_GE(out.wave, 9);
-        EXPECT_EQ(game.wasp->entries, own);
+        EXPECT_EQ(game.roster->wasp().entries, own);
     }
     std::string said;
     EXPECT_TRUE(replaysInAFreshProgram(dir, second, said)) << said;
@@ -215,7 +217,7 @@ TEST_F(ReplayTest, APacedReplayRunsTheLastPassOfALoopWholeAtTheClocksPace)
 {
     // The first loop closes on the game as it stands: its score, lives and wave.
     std::uint32_t standing = RecordingCodec::FoldStart;
-    for (int value : {Score, Lives, WaveNumber}) standing = RecordingCodec::fold(standing, std::uint32_t(value));
+    for (int value : {game.progress.score, game.progress.lives, game.progress.wave}) standing = RecordingCodec::fold(standing, std::uint32_t(value));
     GameRecorder recorder;
     recorder.openLoop(RecordSeam::Game);
     recorder.closeLoop(0, 0, standing);
@@ -232,6 +234,7 @@ TEST_F(ReplayTest, APacedReplayRunsTheLastPassOfALoopWholeAtTheClocksPace)
             ++TickCounter;
         }
     });
+    RecordSeam::checkGame([this](std::uint32_t check) { return game.progress.fold(check); });
     RecordSeam::replay(&tape, true);
     RecordSeam::beginLoop(RecordSeam::Pause);
     int ticks = takeTicks();
@@ -239,6 +242,7 @@ TEST_F(ReplayTest, APacedReplayRunsTheLastPassOfALoopWholeAtTheClocksPace)
     clock.join();
     EXPECT_EQ(ticks, 12);
     RecordSeam::stop();
+    RecordSeam::checkGame(nullptr);
     clearLeave();
 }
 
@@ -269,7 +273,7 @@ TEST_F(ReplayTest, AWaveThatLeavesItsRecordingStopsAtItsNextCheckMark)
     RecordSeam::script(nullptr);
     GameReplay tape;
     std::string problem;
-    ASSERT_TRUE(tape.load(recorder.finish(Score, WaveNumber, GameRecorder::Quit), problem)) << problem;
+    ASSERT_TRUE(tape.load(recorder.finish(game.progress.score, game.progress.wave, GameRecorder::Quit), problem)) << problem;
     ASSERT_EQ(tape.loops().back().marks.size(), 3u);
     RecordSeam::replay(&tape, false);
     EXPECT_EQ(runWave(waveTicks), waveTicks);

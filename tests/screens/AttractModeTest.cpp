@@ -2,8 +2,8 @@
 // again), the entry replayed (the best one that has a recording) and the status-bar note.
 #include <gtest/gtest.h>
 
+#include "savedata/ScoreTable.h"
 #include "screens/AttractMode.h"
-#include "shell/ScoreTable.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "gameplay/GameObjects.h"
+#include "gameplay/GameSounds.h"
 #include "screens/MainMenu.h"
-#include "shell/GameObjects.h"
-#include "shell/GameSounds.h"
 #include "tests/support/FontFixture.h"
 
 namespace {
@@ -17,10 +17,11 @@ void recordScreen(int code, GameObjects&)
     openedScreens.push_back(code);
 }
 
-GameObjects textOnly(TextFx* text)
+// Game objects holding only the fixture's text effects.
+std::unique_ptr<GameObjects> textOnly(std::unique_ptr<TextFx>& text)
 {
-    GameObjects game;
-    game.text = text;
+    auto game = std::make_unique<GameObjects>();
+    game->text = std::move(text);
     return game;
 }
 
@@ -33,8 +34,8 @@ protected:
     }
 
     FontFixture fonts;
-    GameObjects game = textOnly(fonts.text.get());
-    MainMenu menu{game};
+    std::unique_ptr<GameObjects> game = textOnly(fonts.text);
+    MainMenu menu{*game};
     int dings() const { return effectPlayCount(DingSample); }
 };
 

@@ -1,14 +1,15 @@
 // Choosing items without a mouse: the first arrow press picks the screen's first choice, the next
 // ones the nearest item that way on the menu, the settings screen and the about pages; a press puts
 // the pointer on its item's centre, once per press.
+#include "savedata/SettingsFile.h"
 #include "screens/MenuFocus.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/MouseSeam.h"
 #include "screens/AboutScreens.h"
 #include "screens/MainMenu.h"
 #include "screens/SettingsScreen.h"
-#include "shell/MouseSeam.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ TEST(MenuFocusTest, TheArrowsChooseTheNearestItemThatWay)
         {"menu: PLAY sideways stays", menuItems(), 286, 232, 1, 0, 0},
         {"settings: music Off down", settingsItems(), 305, 53, 0, 1, 2},
         {"settings: music Maximum down", settingsItems(), 325, 149, 0, 1, 6},
-        {"settings: Windowed down", settingsItems(), 332, 389, 0, 1, 13},
-        {"settings: Windowed right", settingsItems(), 332, 389, 1, 0, 13},
+        {"settings: currentSettings().windowed down", settingsItems(), 332, 389, 0, 1, 13},
+        {"settings: currentSettings().windowed right", settingsItems(), 332, 389, 1, 0, 13},
         {"settings: Exit up", settingsItems(), 585, 459, 0, -1, 12},
         {"about: Back right", {&AboutScreens::BackButton, &AboutScreens::OnButton}, 30, 459, 1, 0, +1},
         {"about: Next left", {&AboutScreens::BackButton, &AboutScreens::OnButton}, 585, 459, -1, 0, -1},

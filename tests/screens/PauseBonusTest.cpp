@@ -1,9 +1,10 @@
 // Pause screen input and cross-fade; bonus screen arithmetic, counting and presses.
 #include <gtest/gtest.h>
 
-#include "screens/BonusScreen.h"
-#include "screens/PauseScreen.h"
-#include "shell/Globals.h"
+#include "gameplay/BonusScreen.h"
+#include "gameplay/GameState.h"
+#include "gameplay/PauseScreen.h"
+#include "savedata/SettingsFile.h"
 #include "tests/support/FontFixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(PauseScreen, InputRules)
 
 TEST(PauseScreen, CrossFadeOneUnitPer3MsAfter10)
 {
-    MusicVolume = 128;
+    currentSettings().musicVolume = 128;
     PauseScreen pause(true);
     for (int i = 0; i < 9; ++i) pause.fadeInTick();
     EXPECT_EQ(pause.level(), 0);
@@ -46,7 +47,7 @@ TEST(PauseScreen, CrossFadeOneUnitPer3MsAfter10)
 
 TEST(PauseScreen, FadeBackStartsFromTheLevelReached)
 {
-    MusicVolume = 128;
+    currentSettings().musicVolume = 128;
     PauseScreen pause(true);
     for (int i = 0; i < 100; ++i) pause.fadeInTick();
     ASSERT_EQ(pause.level(), 31);  // 1 after 10 ticks, then one per 3
@@ -59,12 +60,12 @@ TEST(PauseScreen, FadeBackStartsFromTheLevelReached)
 
 TEST(PauseScreen, NoCrossFadeAtMusicVolumeZero)
 {
-    MusicVolume = 0;
+    currentSettings().musicVolume = 0;
     PauseScreen pause(true);
     for (int i = 0; i < 1000; ++i) pause.fadeInTick();
     EXPECT_EQ(pause.level(), 0);
     EXPECT_FALSE(pause.fadeBackTick());
-    MusicVolume = 128;
+    currentSettings().musicVolume = 128;
 }
 
 TEST(PauseScreen, PictureDimsTheFrameThroughACheckerboardUnderTheTexts)
@@ -100,13 +101,14 @@ TEST(BonusScreen, Arithmetic)
         {"no shot fired", 2, 0, 0, true, false, 100, 1000, 0, 5000},
         {"one hit in 21 shots", 1, 21, 1, false, false, 4, 0, 0, 0},
     };
+    GameProgress progress;
     for (const BonusCase& c : cases) {
-        WaveNumber = c.wave;
-        ShotCount = c.shots;
-        HitCount = c.hits;
-        GreenZoneBonus = c.green;
-        HeadsOnlyBonus = c.heads;
-        BonusScreen b;
+        progress.wave = c.wave;
+        progress.shots = c.shots;
+        progress.hits = c.hits;
+        progress.greenZoneBonus = c.green;
+        progress.headsOnlyBonus = c.heads;
+        BonusScreen b(progress);
         EXPECT_EQ(b.accuracy, c.accuracy) << c.name;
         EXPECT_EQ(b.greenBonus, c.greenBonus) << c.name;
         EXPECT_EQ(b.headsBonus, c.headsBonus) << c.name;
@@ -116,6 +118,7 @@ TEST(BonusScreen, Arithmetic)
 
 class BonusCounting : public ::testing::Test {
 protected:
+    GameProgress progress;
     void ticks(BonusScreen& b, int n)
     {
         for (int i = 0; i < n; ++i) b.tick();
@@ -124,44 +127,44 @@ protected:
 
 TEST_F(BonusCounting, AccuracyCountedIn15StepsAfterOneSecond)
 {
-    WaveNumber = 3, ShotCount = 40, HitCount = 30, GreenZoneBonus = HeadsOnlyBonus = false;
-    Score = 1000;
-    BonusScreen b;
+    progress.wave = 3, progress.shots = 40, progress.hits = 30, progress.greenZoneBonus = progress.headsOnlyBonus = false;
+    progress.score = 1000;
+    BonusScreen b(progress);
     ticks(b, 999);
-    EXPECT_EQ(Score, 1000);
+    EXPECT_EQ(progress.score, 1000);
     ticks(b, 1);
-    EXPECT_EQ(Score, 1100);
+    EXPECT_EQ(progress.score, 1100);
     ticks(b, 14 * 50);
-    EXPECT_EQ(Score, 2500);
+    EXPECT_EQ(progress.score, 2500);
     EXPECT_FALSE(b.anyLeft());
 }
 
 TEST_F(BonusCounting, TwoSecondPauseAfterTheGreenZoneBonus)
 {
-    WaveNumber = 4, ShotCount = 10, HitCount = 10, GreenZoneBonus = HeadsOnlyBonus = true;
-    Score = 0;
-    BonusScreen b;
+    progress.wave = 4, progress.shots = 10, progress.hits = 10, progress.greenZoneBonus = progress.headsOnlyBonus = true;
+    progress.score = 0;
+    BonusScreen b(progress);
     ticks(b, 1000 + 19 * 50);
     EXPECT_EQ(b.greenBonus, 0);
-    EXPECT_EQ(Score, 2000);
+    EXPECT_EQ(progress.score, 2000);
     ticks(b, 1999);
     EXPECT_EQ(b.headsBonus, 4000);
     ticks(b, 1);
     EXPECT_EQ(b.headsBonus, 3900);
     ticks(b, 39 * 50 + 2000 + 49 * 50);
-    EXPECT_EQ(Score, 2000 + 4000 + 5000);
+    EXPECT_EQ(progress.score, 2000 + 4000 + 5000);
 }
 
 TEST_F(BonusCounting, HeldFireWaitsThenAPressAddsTheRestAndTheNextLeaves)
 {
-    WaveNumber = 2, ShotCount = 5, HitCount = 5, GreenZoneBonus = true, HeadsOnlyBonus = false;
-    Score = 300;
-    BonusScreen b;
+    progress.wave = 2, progress.shots = 5, progress.hits = 5, progress.greenZoneBonus = true, progress.headsOnlyBonus = false;
+    progress.score = 300;
+    BonusScreen b(progress);
     EXPECT_TRUE(b.input(true));  // still held from the wave
-    EXPECT_EQ(Score, 300);
+    EXPECT_EQ(progress.score, 300);
     EXPECT_TRUE(b.input(false));
     EXPECT_TRUE(b.input(true));  // a fresh press adds everything
-    EXPECT_EQ(Score, 300 + 1000 + 5000);
+    EXPECT_EQ(progress.score, 300 + 1000 + 5000);
     EXPECT_FALSE(b.anyLeft());
     EXPECT_TRUE(b.input(true));  // the same press, still held
     EXPECT_TRUE(b.input(false));

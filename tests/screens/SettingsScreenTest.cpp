@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "screens/DisplaySwitch.h"
+#include "gameplay/GameSounds.h"
+#include "gameplay/SharedPictures.h"
+#include "platform/DisplaySwitch.h"
+#include "platform/MouseSeam.h"
+#include "savedata/SettingsFile.h"
 #include "screens/SettingsScreen.h"
-#include "shell/GameSounds.h"
-#include "shell/Globals.h"
-#include "shell/MouseSeam.h"
 #include "tests/support/FontFixture.h"
 #include "tests/support/PixelScan.h"
 
@@ -37,8 +38,8 @@ class SettingsScreenTest : public ::testing::Test {
 protected:
     SettingsScreenTest()
     {
-        MusicVolume = SfxVolume = 128;
-        Windowed = true;
+        currentSettings().musicVolume = currentSettings().sfxVolume = 128;
+        currentSettings().windowed = true;
         modeCalls.clear();
         fullScreenFails = windowFails = false;
         DisplaySwitch::setModeSetter(fakeMode);
@@ -84,7 +85,7 @@ TEST_F(SettingsScreenTest, EntryAndFireActionsPerOption)
 {
     struct Case {
         int code;
-        int masterOnEntry;  // SfxVolume's 128 when the entry sets nothing
+        int masterOnEntry;  // currentSettings().sfxVolume's 128 when the entry sets nothing
         bool dings;
         int music, sfx;     // after fire
     } cases[] = {
@@ -95,7 +96,7 @@ TEST_F(SettingsScreenTest, EntryAndFireActionsPerOption)
         {13, 128, true, 128, 128},
     };
     for (const Case& c : cases) {
-        MusicVolume = SfxVolume = 128;
+        currentSettings().musicVolume = currentSettings().sfxVolume = 128;
         SettingsScreen s;
         const HotItem& o = option(c.code);
         int before = dings();
@@ -106,8 +107,8 @@ TEST_F(SettingsScreenTest, EntryAndFireActionsPerOption)
         s.update(o.X + 1, o.Y + 1, false, false, false);
         EXPECT_EQ(dings() - before, c.dings ? 1 : 0) << "dings once per entry, code " << c.code;
         s.update(o.X + 1, o.Y + 1, true, false, false);
-        EXPECT_EQ(MusicVolume, c.music) << c.code;
-        EXPECT_EQ(SfxVolume, c.sfx) << c.code;
+        EXPECT_EQ(currentSettings().musicVolume, c.music) << c.code;
+        EXPECT_EQ(currentSettings().sfxVolume, c.sfx) << c.code;
         EXPECT_TRUE(SettingsScreen::isCurrent(c.code) || c.code >= 11) << c.code;
         EXPECT_EQ(s.running, c.code != 13) << c.code;
     }
@@ -163,7 +164,7 @@ TEST_F(SettingsScreenTest, WaysOutAndSpaceAppliesTheOptionFirst)
     }
     SettingsScreen s;
     over(9, false, true);
-    EXPECT_EQ(SfxVolume, 192);
+    EXPECT_EQ(currentSettings().sfxVolume, 192);
 }
 
 TEST_F(SettingsScreenTest, LeavingWritesTheFileOnEveryWayOut)
@@ -174,7 +175,7 @@ TEST_F(SettingsScreenTest, LeavingWritesTheFileOnEveryWayOut)
         bool left, space, escape;
     } ways[] = {{"Exit", 13, true, false, false}, {"Space", 0, false, true, false}, {"Escape", 0, false, false, true}};
     for (const Way& w : ways) {
-        MusicVolume = SfxVolume = 128;
+        currentSettings().musicVolume = currentSettings().sfxVolume = 128;
         SettingsScreen s;
         over(1, true);   // music Off
         nowhere();
@@ -195,7 +196,7 @@ TEST_F(SettingsScreenTest, FullScreenSwitchesOncePerPressAndMovesTheTick)
     over(11, true);
     over(11, true);  // still held
     EXPECT_EQ(modeCalls, std::vector<int>{GFX_AUTODETECT_FULLSCREEN});
-    EXPECT_FALSE(Windowed);
+    EXPECT_FALSE(currentSettings().windowed);
     EXPECT_TRUE(SettingsScreen::isCurrent(11));
     // The pointer goes back onto the option it clicked.
     EXPECT_EQ(MouseSeam::placeCount(), 1);
@@ -203,7 +204,7 @@ TEST_F(SettingsScreenTest, FullScreenSwitchesOncePerPressAndMovesTheTick)
     over(12);
     over(12, true);
     EXPECT_EQ(modeCalls, (std::vector<int>{GFX_AUTODETECT_FULLSCREEN, GFX_AUTODETECT_WINDOWED}));
-    EXPECT_TRUE(Windowed);
+    EXPECT_TRUE(currentSettings().windowed);
     // Back in a window, the pointer is put on Windowed, the option it clicked.
     EXPECT_EQ(MouseSeam::placeCount(), 2);
     EXPECT_TRUE(option(12).contains(MouseSeam::placedX(), MouseSeam::placedY()));
@@ -224,7 +225,7 @@ TEST_F(SettingsScreenTest, APressDraggedOntoADisplayOptionSwitchesOnce)
                  {"from Full Screen onto Windowed", 11, 12, false},
                  {"from nowhere onto Windowed", 0, 12, false}};
     for (const auto& c : cases) {
-        Windowed = c.windowedBefore;
+        currentSettings().windowed = c.windowedBefore;
         modeCalls.clear();
         nowhere(false);
         if (c.startOn)
@@ -237,7 +238,7 @@ TEST_F(SettingsScreenTest, APressDraggedOntoADisplayOptionSwitchesOnce)
         nowhere(true);
         over(c.target, true);
         EXPECT_EQ(modeCalls.size(), 1u) << c.name;
-        EXPECT_EQ(Windowed, !c.windowedBefore) << c.name;
+        EXPECT_EQ(currentSettings().windowed, !c.windowedBefore) << c.name;
     }
 }
 
@@ -246,36 +247,36 @@ TEST_F(SettingsScreenTest, AFailedSwitchSetsThePreviousModeAgainAndKeepsWindowed
     fullScreenFails = true;
     over(11, true);
     EXPECT_EQ(modeCalls, (std::vector<int>{GFX_AUTODETECT_FULLSCREEN, GFX_AUTODETECT_WINDOWED}));
-    EXPECT_TRUE(Windowed);
+    EXPECT_TRUE(currentSettings().windowed);
     EXPECT_TRUE(SettingsScreen::isCurrent(12));
     over(11, true);  // held: not tried again
     EXPECT_EQ(modeCalls.size(), 2u);
 
     fullScreenFails = false;
     windowFails = true;
-    Windowed = false;
+    currentSettings().windowed = false;
     modeCalls.clear();
     over(12);
     over(12, true);
     EXPECT_EQ(modeCalls, (std::vector<int>{GFX_AUTODETECT_WINDOWED, GFX_AUTODETECT_FULLSCREEN}));
-    EXPECT_FALSE(Windowed);
+    EXPECT_FALSE(currentSettings().windowed);
 }
 
 TEST_F(SettingsScreenTest, ClickingTheModeInUseDoesNothing)
 {
     over(12, true);
     EXPECT_TRUE(modeCalls.empty());
-    EXPECT_TRUE(Windowed);
+    EXPECT_TRUE(currentSettings().windowed);
 }
 
 TEST_F(SettingsScreenTest, TheSwitchingPressChangesNothingElseUntilReleased)
 {
     over(11, true);
     over(7, true);  // the library put the pointer elsewhere; the button is still down
-    EXPECT_EQ(SfxVolume, 128);
+    EXPECT_EQ(currentSettings().sfxVolume, 128);
     nowhere(false);
     over(7, true);
-    EXPECT_EQ(SfxVolume, 64);
+    EXPECT_EQ(currentSettings().sfxVolume, 64);
 }
 
 TEST(DisplaySwitchDeath, NoModeAtAllEndsWithAMessageNotACrash)
@@ -289,15 +290,15 @@ class SettingsDrawTest : public SettingsScreenTest {
 protected:
     SettingsDrawTest()
     {
-        copyGameFile("tick.pcx");
-        TickPicture = load_bitmap("tick.pcx", nullptr);
+        for (const char* name : {"grass.pcx", "title.pcx", "tick.pcx", "scoloBGBlack.pcx", "spiderBGBlack.pcx", "cursor.pcx"})
+            copyGameFile(name);
+        SharedPictures::load();
         bmp = create_bitmap(640, 480);
     }
     ~SettingsDrawTest() override
     {
         destroy_bitmap(bmp);
-        destroy_bitmap(TickPicture);
-        TickPicture = nullptr;
+        SharedPictures::free();
     }
     int litIn(int x, int y, int w, int h) { return litPixelsIn(bmp, x, y, w, h); }
     BITMAP* bmp;
@@ -305,8 +306,8 @@ protected:
 
 TEST_F(SettingsDrawTest, TicksSitOnTheCurrentSettingsWithoutTheirBackground)
 {
-    MusicVolume = 64;
-    SfxVolume = 255;
+    currentSettings().musicVolume = 64;
+    currentSettings().sfxVolume = 255;
     screen.draw(bmp, *fonts.text, 630, 470);
     for (int code = 1; code <= 12; ++code) {
         const HotItem& o = option(code);

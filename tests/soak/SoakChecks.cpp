@@ -9,11 +9,11 @@
 #include "creatures/Slug.h"
 #include "creatures/Spider.h"
 #include "creatures/Wasp.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/Roster.h"
 #include "pede/PedeSwarm.h"
-#include "player/BulletList.h"
 #include "player/Player.h"
-#include "shell/GameObjects.h"
-#include "shell/Globals.h"
+#include "sprites/Bullet.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ const std::vector<Bounds>& boundsTable()
          0, 368, 616, 432},
         {"bullet",
          [](const GameObjects& g, std::vector<Place>& out) {
-             if (g.bullets->inFlight()) out.push_back({g.bullets->x, g.bullets->y});
+             if (g.bullet->inFlight()) out.push_back({g.bullet->x, g.bullet->y});
          },
          0, -16, 639, 432},
         {"chain head",
@@ -60,15 +60,15 @@ const std::vector<Bounds>& boundsTable()
         // the dragonfly bounces between the sides and y 368; the butterfly is sent back inwards
         // near the edges; the wasp waits at y -1 and flies at the shooter's height (at most 440),
         // looping up to 200 pixels above it, from beyond the right edge to off the left.
-        {"spider", [](const GameObjects& g, std::vector<Place>& out) { if (g.spider->active) out.push_back({g.spider->x, g.spider->y}); },
+        {"spider", [](const GameObjects& g, std::vector<Place>& out) { if (g.roster->spider().active) out.push_back({g.roster->spider().x, g.roster->spider().y}); },
          -8, -52, 584, 480},
-        {"slug", [](const GameObjects& g, std::vector<Place>& out) { if (g.slug->active) out.push_back({g.slug->x, g.slug->y}); },
+        {"slug", [](const GameObjects& g, std::vector<Place>& out) { if (g.roster->slug().active) out.push_back({g.roster->slug().x, g.roster->slug().y}); },
          -32, 32, 642, 176},
-        {"dragonfly", [](const GameObjects& g, std::vector<Place>& out) { if (g.dragonfly->active) out.push_back({g.dragonfly->x, g.dragonfly->y}); },
+        {"dragonfly", [](const GameObjects& g, std::vector<Place>& out) { if (g.roster->dragonfly().active) out.push_back({g.roster->dragonfly().x, g.roster->dragonfly().y}); },
          0, -17, 624, 368},
-        {"butterfly", [](const GameObjects& g, std::vector<Place>& out) { if (g.butterfly->active) out.push_back({g.butterfly->x, g.butterfly->y}); },
+        {"butterfly", [](const GameObjects& g, std::vector<Place>& out) { if (g.roster->butterfly().active) out.push_back({g.roster->butterfly().x, g.roster->butterfly().y}); },
          0, -16, 640, 420},
-        {"wasp", [](const GameObjects& g, std::vector<Place>& out) { if (g.wasp->active) out.push_back({g.wasp->x, g.wasp->y}); },
+        {"wasp", [](const GameObjects& g, std::vector<Place>& out) { if (g.roster->wasp().active) out.push_back({g.roster->wasp().x, g.roster->wasp().y}); },
          -110, -1, 752, 440},  // a loop begun near the left edge swings up to 100 pixels further left
     };
     return table;
@@ -84,17 +84,17 @@ std::string describe(const char* what, Place p, const Bounds& b)
 
 } // namespace
 
-void SoakChecks::newGame()
+void SoakChecks::newGame(const GameObjects& game)
 {
-    lastScore_ = Score;
+    lastScore_ = game.progress.score;
 }
 
 std::vector<std::string> SoakChecks::run(const GameObjects& game)
 {
     std::vector<std::string> faults;
-    if (Score < lastScore_) faults.push_back("the score fell from " + std::to_string(lastScore_) + " to " + std::to_string(Score));
-    lastScore_ = Score;
-    if (Lives < 0 || Lives > 3) faults.push_back("lives " + std::to_string(Lives) + ", outside 0..3");
+    if (game.progress.score < lastScore_) faults.push_back("the score fell from " + std::to_string(lastScore_) + " to " + std::to_string(game.progress.score));
+    lastScore_ = game.progress.score;
+    if (game.progress.lives < 0 || game.progress.lives > 3) faults.push_back("lives " + std::to_string(game.progress.lives) + ", outside 0..3");
     std::vector<Place> places;
     for (const Bounds& b : boundsTable()) {
         places.clear();

@@ -11,7 +11,7 @@ struct GameObjects;
 class SoakChecks {
 public:
     // A new game: the score may start again from 0.
-    void newGame();
+    void newGame(const GameObjects& game);
     // Every check; the faults found, empty when all hold.
     std::vector<std::string> run(const GameObjects& game);
 

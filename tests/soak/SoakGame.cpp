@@ -4,12 +4,14 @@
 
 #include <allegro.h>
 
+#include "app/StateMachine.h"
 #include "field/MushroomField.h"
-#include "shell/GameRecorder.h"
-#include "shell/HeldControls.h"
-#include "shell/QuitSignal.h"
-#include "shell/RecordSeam.h"
-#include "shell/StateMachine.h"
+#include "gameplay/GameRun.h"
+#include "gameplay/GameState.h"
+#include "platform/HeldControls.h"
+#include "platform/QuitSignal.h"
+#include "recording/GameRecorder.h"
+#include "recording/RecordSeam.h"
 
 SoakGame::SoakGame(GameObjects& game, unsigned seed, SoakHand::Input input)
     : game_(game), hand_(seed), rng_(seed ^ 0x5eed)
@@ -32,21 +34,23 @@ std::vector<unsigned char> SoakGame::play(long quitAfter)
     quitAfter_ = quitAfter;
     quitting_ = false;
     GameRecorder recorder(gameStart(game_));
-    GameState state = runState(NewGame, game_);
+    GameState state = GameRun::step(NewGame, game_);
     game_.field->testSeed.reset();
+    RecordSeam::checkGame([this](std::uint32_t check) { return game_.progress.fold(check); });
     RecordSeam::record(&recorder);
-    while (state != GameOver && state != Menu && !quitRequested()) {
+    while (GameRun::goesOn(state)) {
         if (state == WaveWon) ++wavesWon;
         if (state == PlayerKilled) ++deaths;
         if (state == StartWave) game_.field->testSeed = unsigned(rng_());
-        state = runState(state, game_);
+        state = GameRun::step(state, game_);
     }
     RecordSeam::stop();
+    RecordSeam::checkGame(nullptr);
     end = state;
-    score = Score;
-    wave = WaveNumber;
+    score = game_.progress.score;
+    wave = game_.progress.wave;
     ticks = recorder.ticks();
-    return recorder.finish(Score, WaveNumber, state == GameOver ? GameRecorder::Over : GameRecorder::Quit);
+    return recorder.finish(score, wave, state == GameOver ? GameRecorder::Over : GameRecorder::Quit);
 }
 
 // Holds the press down from the given pass of the loop on (or lets it go again after one pass).

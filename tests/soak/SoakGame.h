@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "shell/GameObjects.h"
-#include "shell/Globals.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/GameState.h"
 #include "tests/soak/SoakHand.h"
 
 class SoakGame {

@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
+#include "gameplay/GameObjects.h"
 #include "pede/PedeSwarm.h"
+#include "platform/HeldControls.h"
 #include "player/Player.h"
-#include "shell/GameObjects.h"
-#include "shell/HeldControls.h"
 
 SoakHand::SoakHand(unsigned seed) : rng_(seed) {}
 

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <ctime>
 
-#include "shell/Assets.h"
-#include "shell/GameSounds.h"
-#include "shell/Globals.h"
+#include "gameplay/GameSounds.h"
+#include "gameplay/SharedPictures.h"
+#include "gameplay/StatusBar.h"
+#include "platform/Assets.h"
+#include "platform/BackBuffer.h"
 #include "sound/SoundLib.h"
 #include "tests/soak/SoakRun.h"
 #include "text/TextFx.h"
@@ -30,19 +32,18 @@ void startUp(GameObjects& game)
     }
     FSOUND_Init(44100, 32, 0);
     loadGameSounds();
-    AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", makecol(200, 200, 200));
-    BarColour = makecol(200, 200, 200);
+    StatusBar::load();
     game.create();
-    BackBuffer = create_bitmap(640, 480);
-    GrassPicture = Assets::loadPicture("grass.pcx");
+    createBackBuffer();
+    SharedPictures::load();
 }
 
 void shutDown(GameObjects& game)
 {
-    destroy_bitmap(GrassPicture);
-    destroy_bitmap(BackBuffer);
+    SharedPictures::free();
+    destroyBackBuffer();
     game.destroy();
-    destroy_font(AlphaFont);
+    StatusBar::free();
     FSOUND_Close();
 }
 

@@ -5,12 +5,15 @@
 
 #include <cstdio>
 
+#include "app/StateMachine.h"
 #include "field/MushroomField.h"
+#include "gameplay/BonusScreen.h"
+#include "gameplay/GameRun.h"
+#include "gameplay/GameState.h"
+#include "gameplay/WaveLoop.h"
 #include "pede/PedeSwarm.h"
+#include "platform/BackBuffer.h"
 #include "player/Player.h"
-#include "screens/BonusScreen.h"
-#include "shell/StateMachine.h"
-#include "shell/WaveLoop.h"
 
 namespace {
 
@@ -37,23 +40,23 @@ GameState SoakRun::step(GameState state)
     switch (state) {
     case NewGame:
         ++gamesStarted;
-        state = runState(NewGame, game_);
-        checks_.newGame();
+        state = GameRun::step(NewGame, game_);
+        checks_.newGame(game_);
         return state;
     case StartWave:
         game_.field->testSeed = hand_.number();  // a new field every wave, the same for the same seed
-        setUpWave(game_);
+        GameRun::setUpWave(game_);
         return Playing;
     case Playing:
         return playWave();
     case WaveWon:
         ++wavesWon;
         runBonus();
-        ++WaveNumber;
+        ++game_.progress.wave;
         return StartWave;
     case PlayerKilled:
         ++deaths;
-        state = runState(PlayerKilled, game_);
+        state = GameRun::step(PlayerKilled, game_);
         if (state == GameOver) ++gamesOver;
         return state;
     default:  // Menu, GameOver: the player picks PLAY
@@ -66,7 +69,7 @@ GameState SoakRun::step(GameState state)
 GameState SoakRun::playWave()
 {
     ++wavesPlayed;
-    if (WaveNumber > highestWave) highestWave = WaveNumber;
+    if (game_.progress.wave > highestWave) highestWave = game_.progress.wave;
     hand_.newAttempt();
     long quitAt = hand_.chance(5) ? 5000 + long(hand_.number() % 30000) : -1;
     WaveLoop loop(game_);
@@ -80,12 +83,12 @@ GameState SoakRun::playWave()
             loop.tick();
             check();
         }
-        if (frame % 16 == 0) loop.drawFrame(BackBuffer);  // drawn now and then: drawing is the slow part
+        if (frame % 16 == 0) loop.drawFrame(backBuffer());  // drawn now and then: drawing is the slow part
         if (quitAt >= 0 && waveTicks >= quitAt && loop.result == Playing) loop.result = Menu;
         if (waveTicks / HabitTicks != (waveTicks - frameTicks) / HabitTicks) hand_.newAttempt();
         if (waveTicks > GiveUpTicks && loop.result == Playing) {
             ++wavesGivenUp;
-            lastGiveUp = "wave " + std::to_string(WaveNumber) + ": " + chainsNow();
+            lastGiveUp = "wave " + std::to_string(game_.progress.wave) + ": " + chainsNow();
             loop.result = Menu;
         }
     }
@@ -97,20 +100,20 @@ GameState SoakRun::playWave()
 // As the wave loop's own: a life icon flies to the player's place after a new game or a lost life.
 void SoakRun::runLivesAnimation()
 {
-    if (!livesAnimationDue()) return;
-    game_.player->startLivesAnim(Lives);
+    if (!game_.progress.livesAnimationDue()) return;
+    game_.player->startLivesAnim(game_.progress.lives);
     bool arrived = false;
     while (!arrived) {
         arrived = game_.player->updateLivesAnim();
         ++ticks;
     }
-    LivesShown = Lives;
+    game_.progress.livesShown = game_.progress.lives;
 }
 
 // The bonus counted into the score 100 points at a time, the player not pressing.
 void SoakRun::runBonus()
 {
-    BonusScreen bonus;
+    BonusScreen bonus(game_.progress);
     bonus.input(false);
     while (bonus.anyLeft() && fault.empty()) {
         bonus.tick();
@@ -134,11 +137,11 @@ std::string SoakRun::chainsNow() const
 
 bool SoakRun::check()
 {
-    if (Score > bestScore) bestScore = Score;
+    if (game_.progress.score > bestScore) bestScore = game_.progress.score;
     std::vector<std::string> faults = checks_.run(game_);
     if (faults.empty()) return true;
     char where[96];
-    std::snprintf(where, sizeof where, "wave %d, game %d, tick %ld: ", WaveNumber, gamesStarted, ticks);
+    std::snprintf(where, sizeof where, "wave %d, game %d, tick %ld: ", game_.progress.wave, gamesStarted, ticks);
     fault = where + faults.front();
     return false;
 }

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "shell/GameObjects.h"
-#include "shell/Globals.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/GameState.h"
 #include "tests/soak/SoakChecks.h"
 #include "tests/soak/SoakHand.h"
 

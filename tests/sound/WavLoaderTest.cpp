@@ -1,5 +1,6 @@
 // WAV loading: the PCM layouts the game accepts, mixing to mono, resampling, and broken files.
-#include "shell/GameSounds.h"
+#include "gameplay/GameSounds.h"
+#include "platform/Assets.h"
 #include "sound/SoundLib.h"
 #include "sound/SoundSample.h"
 #include "sound/WavLoader.h"
@@ -115,7 +116,7 @@ TEST(WavLoader, AnAbsurdEffectIsReportedByName)
     dir.writeFile("ding.wav", wavBytes(1, 16, 1, std::vector<int>(20000, 0)));
     FSOUND_Init(44100, 32, 0);
     try {
-        loadEffect("ding.wav");
+        Assets::loadSample("ding.wav");
         ADD_FAILURE() << "a 1 Hz ding.wav was accepted";
     } catch (const AssetFailure& e) {
         EXPECT_NE(std::string(e.what()).find("ding.wav"), std::string::npos) << e.what();

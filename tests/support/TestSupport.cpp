@@ -1,7 +1,7 @@
 // Test helpers: temporary folders, fixture pictures and the throwing fail handler.
 #include "tests/support/TestSupport.h"
 
-#include "shell/Assets.h"
+#include "platform/Assets.h"
 
 #include <unistd.h>
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Assets.h"
+
 // Thrown by the test fail handler installed by FailCatcher.
 struct AssetFailure : std::runtime_error {
     using std::runtime_error::runtime_error;

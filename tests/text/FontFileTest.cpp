@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "shell/Assets.h"
+#include "platform/Assets.h"
 #include "tests/support/TestSupport.h"
 #include "text/TextFx.h"
 

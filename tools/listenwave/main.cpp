@@ -21,12 +21,15 @@
 #include <string>
 #include <thread>
 
+#include "app/StateMachine.h"
 #include "creatures/Wasp.h"
-#include "shell/GameObjects.h"
-#include "shell/GameSounds.h"
-#include "shell/Globals.h"
-#include "shell/StateMachine.h"
-#include "shell/WaveLoop.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/GameRun.h"
+#include "gameplay/GameSounds.h"
+#include "gameplay/Roster.h"
+#include "gameplay/SharedPictures.h"
+#include "gameplay/StatusBar.h"
+#include "gameplay/WaveLoop.h"
 #include "sound/SoundLib.h"
 #include "text/TextFx.h"
 
@@ -77,9 +80,9 @@ void report(int tick, const WaveLoop& loop, const Wasp& wasp, bool paused)
 
 void run(const Options& o, GameObjects& g)
 {
-    WaveNumber = o.wave;
-    Lives = LivesShown = 3;
-    setUpWave(g);
+    g.progress.wave = o.wave;
+    g.progress.lives = g.progress.livesShown = 3;
+    GameRun::setUpWave(g);
     WaveLoop loop(g);
     loop.begin();
     mouse_b = 0;
@@ -94,7 +97,7 @@ void run(const Options& o, GameObjects& g)
         if (t == o.endAt) loop.end(), ended = true;
         mouse_pos = (o.standX << 16) | 380;
         if (!paused && !ended) loop.tick();
-        if (t % o.every == 0) report(t, loop, *g.wasp, paused);
+        if (t % o.every == 0) report(t, loop, g.roster->wasp(), paused);
     }
     if (!ended) loop.end();
 }
@@ -116,8 +119,8 @@ int main(int argc, char** argv)
     }
     FSOUND_Init(44100, 1024, 0);
     std::printf("output %s\n", FSOUND_GetOutputName());
-    GrassPicture = load_bitmap("grass.pcx", nullptr);
-    AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", makecol(200, 200, 200));
+    SharedPictures::load();
+    StatusBar::load();
     GameObjects g;
     g.create();
     run(o, g);

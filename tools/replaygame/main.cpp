@@ -25,13 +25,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/Assets.h"
-#include "shell/GameObjects.h"
-#include "shell/Globals.h"
-#include "shell/GameReplay.h"
-#include "shell/ReplayRun.h"
-#include "shell/ScoreFile.h"
-#include "text/TextFx.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/HeadlessStart.h"
+#include "gameplay/ReplayRun.h"
+#include "platform/Assets.h"
+#include "recording/GameReplay.h"
+#include "savedata/ScoreFile.h"
 
 namespace {
 
@@ -58,23 +57,6 @@ bool readFile(const std::string& path, std::vector<unsigned char>& bytes, std::s
         problem = "cannot read it whole";
         return false;
     }
-    return true;
-}
-
-// Allegro without a display, and the game's pictures and fonts.
-bool startUp(GameObjects& game)
-{
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return false;
-    set_color_depth(32);
-    if (chdir(GAME_DIR) != 0) {
-        std::fprintf(stderr, "replaygame: no game folder %s\n", GAME_DIR);
-        return false;
-    }
-    BarColour = makecol(200, 200, 200);
-    AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", BarColour);
-    GrassPicture = Assets::loadPicture("grass.pcx");
-    BackBuffer = create_bitmap(640, 480);
-    game.create();
     return true;
 }
 
@@ -174,7 +156,7 @@ int main(int argc, char** argv)
         }
     }
     GameObjects game;
-    if (!startUp(game)) return 2;
+    if (!HeadlessStart::begin(game, GAME_DIR, "replaygame")) return 2;
     int worst = 0;
     for (int i = 1; i < argc; ++i) {
         ScoreTable table;

@@ -16,7 +16,7 @@
 #include "field/FieldKaboom.h"
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
-#include "player/BulletList.h"
+#include "sprites/Bullet.h"
 
 namespace {
 
@@ -118,11 +118,11 @@ void saveLegStrip(int wave)
 }
 
 // Puts the bullet on (x, y) + (6, 4) and lets the swarm take the shot.
-int shootAt(PedeSwarm& swarm, BulletList& bullets, MushroomField& field, int x, int y)
+int shootAt(PedeSwarm& swarm, Bullet& bullet, MushroomField& field, int x, int y)
 {
-    bullets.clear();
-    bullets.fire(x + 6, y + 4 + 10);
-    int points = swarm.shotPoints(bullets, field);
+    bullet.clear();
+    bullet.fire(x + 6, y + 4 + 10);
+    int points = swarm.shotPoints(bullet, field);
     std::printf("  shot at (%d, %d): %d points, kill at (%d, %d), %zu chains\n", x, y, points, swarm.killX,
                 swarm.killY, swarm.chains.size());
     return points;
@@ -137,26 +137,26 @@ const PedeChain* nthChain(PedeSwarm& swarm, size_t n)
 }
 
 // The shots of the run: a middle segment, a head, a last segment, a second to last, and a cloud.
-void shoot(int event, PedeSwarm& swarm, BulletList& bullets, MushroomField& field)
+void shoot(int event, PedeSwarm& swarm, Bullet& bullet, MushroomField& field)
 {
     const PedeChain* c = nthChain(swarm, 0);
     if (!c) return;
     if (event == 0 && c->segments.size() > 6) {
         std::printf("event: middle segment 6 of the first chain\n");
-        shootAt(swarm, bullets, field, c->segments[6].position().x, c->segments[6].position().y);
+        shootAt(swarm, bullet, field, c->segments[6].position().x, c->segments[6].position().y);
     } else if (event == 1) {
         std::printf("event: head of the first chain\n");
-        shootAt(swarm, bullets, field, c->x, c->y);
+        shootAt(swarm, bullet, field, c->x, c->y);
     } else if (event == 2) {
         const PedeChain* last = &swarm.chains.back();
         if (last->segments.empty()) return;
         std::printf("event: last segment of the last chain\n");
         const PathPoint& p = last->segments.back().position();
-        shootAt(swarm, bullets, field, p.x, p.y);
+        shootAt(swarm, bullet, field, p.x, p.y);
     } else if (event == 3 && c->segments.size() >= 2) {
         std::printf("event: second to last segment of the first chain\n");
         const PathPoint& p = c->segments[c->segments.size() - 2].position();
-        shootAt(swarm, bullets, field, p.x, p.y);
+        shootAt(swarm, bullet, field, p.x, p.y);
     } else if (event == 4) {
         std::printf("event: poison cloud on the first chain's head\n");
         field.kabooms.push_back(FieldKaboom::start(PoisonKaboom, c->x - 12, c->y - 12));
@@ -167,7 +167,7 @@ void run(int wave, int ticks, unsigned seed)
 {
     MushroomField field;
     PedeSwarm swarm;
-    BulletList bullets;
+    Bullet bullet;
     field.testSeed = seed;
     field.startWave(wave);
     swarm.startWave(wave);
@@ -199,7 +199,7 @@ void run(int wave, int ticks, unsigned seed)
             char name[64];
             std::snprintf(name, sizeof name, "event%d-before", e);
             saveScreen(field, swarm, name);
-            shoot(e, swarm, bullets, field);
+            shoot(e, swarm, bullet, field);
             std::snprintf(name, sizeof name, "event%d-after", e);
             saveScreen(field, swarm, name);
             laterTick = t + 20 * swarm.stepPeriod;

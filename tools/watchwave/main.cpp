@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StateMachine.h"
 #include "creatures/Butterfly.h"
 #include "creatures/Dragonfly.h"
 #include "creatures/Slug.h"
@@ -41,13 +42,17 @@
 #include "creatures/Wasp.h"
 #include "field/FieldKaboom.h"
 #include "field/MushroomField.h"
+#include "gameplay/GameObjects.h"
+#include "gameplay/GameRun.h"
+#include "gameplay/Roster.h"
+#include "gameplay/SharedPictures.h"
+#include "gameplay/StatusBar.h"
+#include "gameplay/WaveLoop.h"
 #include "pede/PedeSwarm.h"
-#include "player/BulletList.h"
+#include "platform/BackBuffer.h"
+#include "platform/ScreenSize.h"
 #include "player/Player.h"
-#include "shell/GameObjects.h"
-#include "shell/Globals.h"
-#include "shell/StateMachine.h"
-#include "shell/WaveLoop.h"
+#include "sprites/Bullet.h"
 #include "text/TextFx.h"
 
 namespace {
@@ -78,11 +83,11 @@ struct Options {
 // Where a creature is and whether it is in play; false for an unknown name.
 bool creatureAt(GameObjects& g, const std::string& name, int& x, int& y, bool& active)
 {
-    if (name == "spider") x = g.spider->x, y = g.spider->y, active = g.spider->active;
-    else if (name == "slug") x = g.slug->x, y = g.slug->y, active = g.slug->active;
-    else if (name == "dragonfly") x = g.dragonfly->x, y = g.dragonfly->y, active = g.dragonfly->active;
-    else if (name == "wasp") x = g.wasp->x, y = g.wasp->y, active = g.wasp->active;
-    else if (name == "butterfly") x = g.butterfly->x, y = g.butterfly->y, active = g.butterfly->active;
+    if (name == "spider") x = g.roster->spider().x, y = g.roster->spider().y, active = g.roster->spider().active;
+    else if (name == "slug") x = g.roster->slug().x, y = g.roster->slug().y, active = g.roster->slug().active;
+    else if (name == "dragonfly") x = g.roster->dragonfly().x, y = g.roster->dragonfly().y, active = g.roster->dragonfly().active;
+    else if (name == "wasp") x = g.roster->wasp().x, y = g.roster->wasp().y, active = g.roster->wasp().active;
+    else if (name == "butterfly") x = g.roster->butterfly().x, y = g.roster->butterfly().y, active = g.roster->butterfly().active;
     else return false;
     return true;
 }
@@ -132,18 +137,18 @@ bool cropArea(const Options& o, GameObjects& g, int& x, int& y, int& w, int& h)
 
 void saveFrame(const Options& o, GameObjects& g, WaveLoop& loop, int tick)
 {
-    loop.drawFrame(BackBuffer);
+    loop.drawFrame(backBuffer());
     char name[64];
     std::snprintf(name, sizeof name, "w%02d-t%06d", o.wave, tick);
-    savePicture(o, BackBuffer, name);
+    savePicture(o, backBuffer(), name);
     int x, y, w, h;
     if (cropArea(o, g, x, y, w, h)) {
         BITMAP* zoomed = create_bitmap(w * o.zoom, h * o.zoom);
-        stretch_blit(BackBuffer, zoomed, x, y, w, h, 0, 0, w * o.zoom, h * o.zoom);
+        stretch_blit(backBuffer(), zoomed, x, y, w, h, 0, 0, w * o.zoom, h * o.zoom);
         savePicture(o, zoomed, std::string(name) + "-zoom");
         destroy_bitmap(zoomed);
     }
-    std::printf("tick %6d score %6d hits %3d shots %3d slow %d |", tick, Score, HitCount, ShotCount, loop.slowLevel);
+    std::printf("tick %6d score %6d hits %3d shots %3d slow %d |", tick, g.progress.score, g.progress.hits, g.progress.shots, loop.slowLevel);
     for (const char* n : {"spider", "slug", "dragonfly", "wasp", "butterfly"}) {
         int cx = 0, cy = 0;
         bool active = false;
@@ -172,20 +177,20 @@ void applyEvents(const Options& o, GameObjects& g, int tick)
         if (c.tick == tick) g.field->kabooms.push_back(FieldKaboom::start(PoisonKaboom, c.x, c.y));
     for (const TimedPlace& s : o.shots)
         if (s.tick == tick) {
-            g.bullets->clear();
-            g.bullets->fire(s.x, s.y + 100);
-            g.bullets->x = s.x;
-            g.bullets->y = s.y;
+            g.bullet->clear();
+            g.bullet->fire(s.x, s.y + 100);
+            g.bullet->x = s.x;
+            g.bullet->y = s.y;
         }
 }
 
 void run(const Options& o, GameObjects& g)
 {
-    WaveNumber = o.wave;
-    Score = 0;
-    Lives = LivesShown = 3;
+    g.progress.wave = o.wave;
+    g.progress.score = 0;
+    g.progress.lives = g.progress.livesShown = 3;
     g.field->testSeed = o.seed;
-    setUpWave(g);
+    GameRun::setUpWave(g);
     WaveLoop loop(g);
     loop.begin();
     for (int t = 1; t <= o.until; ++t) {
@@ -259,14 +264,13 @@ bool startAllegro()
         std::fprintf(stderr, "cannot enter the game folder %s (build the game first)\n", GAME_DIR);
         return false;
     }
-    GrassPicture = load_bitmap("grass.pcx", nullptr);
-    if (!GrassPicture) {
+    SharedPictures::load();
+    if (!SharedPictures::grass()) {
         std::fprintf(stderr, "grass.pcx is missing in %s (build the game first)\n", GAME_DIR);
         return false;
     }
-    BarColour = makecol(200, 200, 200);
-    AlphaFont = TextFx::buildAlphaFont("tahoma.pcx", BarColour);
-    BackBuffer = create_bitmap(640, 480);
+    StatusBar::load();
+    createBackBuffer();
     return true;
 }
 

@@ -1,0 +1,16 @@
+// Startup: bringing the game up (display, input, timer, settings, sound, fonts, objects, pictures,
+// the opening caption) and shutting it down in order.
+#pragma once
+
+#include "gameplay/GameObjects.h"
+
+// Library, colour depth, the window (else full screen) at the scale the desktop allows, keyboard,
+// mouse (held to the picture), timer.
+// Ends the program with the library's error text and exit code -1 when no mode can be set.
+void initGraphics();
+// Everything after initGraphics up to the opening caption.
+void startUp(GameObjects& game);
+// "A Game by Quorvant" fading out; no input skips it.
+void showOpeningCaption(GameObjects& game);
+// Releases everything in order and closes the sound library.
+void shutDown(GameObjects& game);

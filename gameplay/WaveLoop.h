@@ -1,0 +1,50 @@
+// WaveLoop: one attempt at a wave. Steps every game object per 1 ms tick in a fixed order, scores
+// the kills, plays the effects, runs slow motion, and draws each frame with the status bar.
+#pragma once
+
+#include <allegro.h>
+
+#include "gameplay/GameObjects.h"
+#include "gameplay/GameState.h"
+
+class WaveLoop {
+public:
+    explicit WaveLoop(GameObjects& game);
+
+    // Resets the wave's counters and starts (or keeps) the main music at full speed.
+    void begin();
+    // One 1 ms tick of the whole wave.
+    void tick();
+    // The frame as it stands: grass, every object, the status bar.
+    void drawFrame(BITMAP* bmp);
+    // Leaves the wave: buzz stopped and back to normal, music at full speed, text effects cleared.
+    void end();
+    // A slug hit: ten seconds of slow motion.
+    void startSlowMotion();
+
+    GameState result = Playing;
+    float musicSpeed = 1.0f;
+    int slowTimer = 0;
+    int slowLevel = 1;
+    int creatureCountdown = 1;
+    int rampCountdown = 100;
+
+private:
+    // The tick itself, between the recording's marks.
+    void step();
+    void creatureStep();
+    void rampSlowMotion();
+    void changeSpeed(int levelChange);
+    bool scoreCentipedes();
+    void scoreCreatures();
+    void scoreCreature(int points, int x, int y, int kaboomOffset);
+    void scoreKill(int points, int x, int y, int kaboomOffset);
+    void touchPlayer();
+    void shootField();
+    void fire();
+
+    GameObjects& game_;
+};
+
+// The wave from its start picture to its end: WaveWon, PlayerKilled, or Menu (quit from the pause).
+GameState runWave(GameObjects& game);

@@ -1,0 +1,170 @@
+// The butterfly and the wasp in the wave loop: their rows of the scoring table, their touch in
+// the player row, and the wasp's buzz following slow motion and stopping when the wave ends.
+#include "creatures/Butterfly.h"
+#include "creatures/Wasp.h"
+#include "field/FieldKaboom.h"
+#include "gameplay/GameSounds.h"
+#include "gameplay/GameState.h"
+#include "gameplay/Roster.h"
+#include "tests/gameplay/GameFixture.h"
+
+namespace {
+
+class FlyerWaveTest : public GameFixture {
+protected:
+    FlyerWaveTest()
+    {
+        addChain(40, 40, 0);  // a chain keeps the wave going
+        // The sound library starts afresh for each test: no effect keeps a channel of an earlier one.
+        for (int* channel : {&DingChannel, &FireChannel, &BulletHitChannel, &MushroomExplodeChannel,
+                             &PoisonExplodeChannel, &PlayerExplodeChannel})
+            *channel = -1;
+    }
+
+    // The butterfly flying at (x, y), no longer waiting.
+    void butterflyAt(int x, int y)
+    {
+        game.roster->butterfly().startWave(7);
+        game.roster->butterfly().entryWait = 0;
+        game.roster->butterfly().x = x, game.roster->butterfly().y = y;
+    }
+    void waspAt(int x, int y)
+    {
+        game.roster->wasp().startWave(9);
+        game.roster->wasp().entryWait = 0;
+        game.roster->wasp().x = x, game.roster->wasp().y = y;
+    }
+    // The creature steps run on every tick, as in play.
+    void creaturesMove() { loop->creatureCountdown = 1; }
+    // Whether the running explosions look exactly like one started at (x, y).
+    bool explosionAt(int x, int y)
+    {
+        KaboomList expected;
+        expected.add(x, y);
+        BITMAP* a = create_bitmap(640, 480);
+        BITMAP* b = create_bitmap(640, 480);
+        clear_to_color(a, 0), clear_to_color(b, 0);
+        game.kabooms->draw(a);
+        expected.draw(b);
+        bool same = game.kabooms->runningCount() == 1;
+        for (int py = 0; py < 480 && same; ++py)
+            for (int px = 0; px < 640 && same; ++px) same = getpixel(a, px, py) == getpixel(b, px, py);
+        destroy_bitmap(a);
+        destroy_bitmap(b);
+        return same;
+    }
+    const SoundSample* buzzing() const { return FSOUND_GetCurrentSample(game.roster->wasp().buzzChannel); }
+};
+
+// Rows 5 and 6: 500 for a shot, twice that for an explosion; the butterfly's explosion is placed
+// 4 pixels up and left of it, the larger wasp's 12 pixels down and right.
+TEST_F(FlyerWaveTest, ButterflyAndWaspKillsScoreWithTheirExplosionPlaces)
+{
+    struct Case {
+        const char* name;
+        bool wasp;
+        bool byExplosion;
+        int points, offset;
+    } cases[] = {{"butterfly shot", false, false, 500, -4}, {"butterfly exploded", false, true, 1000, -4},
+                 {"wasp shot", true, false, 500, 12},       {"wasp exploded", true, true, 1000, 12}};
+    for (const Case& c : cases) {
+        game.progress.score = game.progress.hits = 0;
+        int x = 300, y = 200;
+        if (c.wasp)
+            waspAt(x, y);
+        else
+            butterflyAt(x, y);
+        if (c.byExplosion)
+            game.field->kabooms.push_back(FieldKaboom::start(PoisonKaboom, x + 4, y + 4));
+        else
+            bulletAt(x + (c.wasp ? 22 : 14), y + 12);
+        int thuds = effectPlayCount(BulletHitSample);
+        ticks(1);
+        EXPECT_EQ(game.progress.score, c.points) << c.name;
+        EXPECT_EQ(game.progress.hits, 1) << c.name;
+        EXPECT_EQ(effectPlayCount(BulletHitSample), thuds + 1) << c.name;
+        ASSERT_FALSE(game.text->effects.empty()) << c.name;
+        EXPECT_EQ(game.text->effects.back().x, x) << c.name;
+        EXPECT_EQ(game.text->effects.back().y, y) << c.name;
+        EXPECT_TRUE(explosionAt(x + c.offset, y + c.offset)) << c.name;
+        if (!c.byExplosion) {
+            EXPECT_FALSE(game.bullet->inFlight()) << c.name;
+        }
+        EXPECT_EQ(loop->result, Playing) << c.name;
+        game.field->kabooms.clear();
+        game.kabooms->clear();
+        game.text->clear();
+        game.bullet->clear();
+        game.roster->wasp().startWave(8);
+        game.roster->butterfly().startWave(6);
+    }
+}
+
+TEST_F(FlyerWaveTest, WaspOrButterflyTouchingThePlayerKillsItWithOneBang)
+{
+    struct Case {
+        const char* name;
+        bool wasp, butterfly;
+    } cases[] = {{"wasp", true, false}, {"butterfly", false, true}, {"both", true, true}};
+    for (const Case& c : cases) {
+        game.player->startWave();
+        int px = game.player->x, py = game.player->y;
+        game.roster->wasp().startWave(8);
+        game.roster->butterfly().startWave(6);
+        if (c.wasp) waspAt(px - 12, py - 16);
+        if (c.butterfly) butterflyAt(px - 4, py - 12);
+        int bangs = effectPlayCount(PlayerExplodeSample);
+        ticks(1);
+        EXPECT_TRUE(game.player->dying()) << c.name;
+        EXPECT_EQ(effectPlayCount(PlayerExplodeSample), bangs + 1) << c.name;
+    }
+}
+
+TEST_F(FlyerWaveTest, BuzzTurnsSlowWithTheFirstSlowerStepAndNormalWithTheFirstFasterOne)
+{
+    game.swarm->chains.front().countdown = 1 << 30;  // the chain stays where it is
+    game.roster->wasp().startWave(9);
+    creaturesMove();
+    while (!FSOUND_IsPlaying(game.roster->wasp().buzzChannel)) ticks(1);
+    EXPECT_EQ(buzzing(), game.roster->wasp().buzzNormal);
+    loop->startSlowMotion();
+    ticks(99);
+    EXPECT_EQ(buzzing(), game.roster->wasp().buzzNormal);
+    ticks(1);  // level 2
+    EXPECT_EQ(loop->slowLevel, 2);
+    EXPECT_EQ(buzzing(), game.roster->wasp().buzzSlow);
+    ticks(10299 - 100 - 1);
+    EXPECT_EQ(loop->slowLevel, 6);
+    EXPECT_EQ(buzzing(), game.roster->wasp().buzzSlow);
+    ticks(1);  // the first step back
+    EXPECT_EQ(loop->slowLevel, 5);
+    EXPECT_EQ(buzzing(), game.roster->wasp().buzzNormal);
+}
+
+// Ended in the slug's slow motion or not, the wave's clean-up stops the buzz, sets it back to
+// normal with the music's speed, and clears the floating scores.
+TEST_F(FlyerWaveTest, TheWaveEndStopsTheBuzzAndSetsItBackToNormalWhateverTheResult)
+{
+    for (bool slowed : {false, true})
+        for (GameState result : {WaveWon, PlayerKilled, Menu}) {
+            game.roster->wasp().startWave(9);
+            creaturesMove();
+            while (!FSOUND_IsPlaying(game.roster->wasp().buzzChannel)) ticks(1);
+            if (slowed) {
+                loop->startSlowMotion();
+                while (loop->slowLevel < 3) ticks(1);
+                ASSERT_EQ(buzzing(), game.roster->wasp().buzzSlow);
+            }
+            game.text->addScore(500, 100, 100, 255, true);
+            loop->result = result;
+            loop->end();
+            EXPECT_FALSE(FSOUND_IsPlaying(game.roster->wasp().buzzChannel)) << result << " slowed " << slowed;
+            EXPECT_EQ(game.roster->wasp().buzz, game.roster->wasp().buzzNormal) << result << " slowed " << slowed;
+            EXPECT_TRUE(game.text->effects.empty()) << result << " slowed " << slowed;
+            delete loop;  // the next attempt
+            loop = new WaveLoop(game);
+            loop->begin();
+        }
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// scores.bin: a round trip of every field, the one-step replacement, and files that are not a table
+// this game wrote (cut, another version, random bytes, a folder, forged fields) set aside under
+// another name with a line on standard error, the game going on with a new table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "savedata/ScoreFile.h"
+#include "savedata/UserFiles.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ScoreTable sampleTable()
+{
+    ScoreTable table;
+    std::vector<unsigned char> binary;
+    for (int i = 0; i < 3000; ++i) binary.push_back(static_cast<unsigned char>(i * 7));
+    table.insert({"Ann Lee 42", 12340, 7, 1797000000, binary});
+    table.insert({"", 500, 1, 1797000100, {}});
+    table.insert({"Bob", 12340, 19, 1797000200, {0, 255, 0}});
+    return table;
+}
+
+void expectSame(const ScoreTable& a, const ScoreTable& b)
+{
+    ASSERT_EQ(a.entries().size(), b.entries().size());
+    for (std::size_t i = 0; i < a.entries().size(); ++i) {
+        const ScoreEntry& x = a.entries()[i];
+        const ScoreEntry& y = b.entries()[i];
+        EXPECT_EQ(x.name, y.name) << i;
+        EXPECT_EQ(x.score, y.score) << i;
+        EXPECT_EQ(x.wave, y.wave) << i;
+        EXPECT_EQ(x.date, y.date) << i;
+        EXPECT_EQ(x.recording, y.recording) << i;
+    }
+}
+
+std::string asString(const std::vector<unsigned char>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// The bytes with a fresh checksum, as a forger or another program that knows the format would write.
+std::vector<unsigned char> resealed(std::vector<unsigned char> bytes)
+{
+    bytes.resize(bytes.size() - 4);
+    std::uint32_t crc = ScoreFile::crc32(bytes.data(), bytes.size());
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<unsigned char>(crc >> (8 * i)));
+    return bytes;
+}
+
+std::vector<std::string> filesIn(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& f : fs::directory_iterator(dir)) names.push_back(f.path().filename().string());
+    return names;
+}
+
+TEST(ScoreFile, RoundTripKeepsEveryField)
+{
+    TempDir dir;
+    ScoreTable table = sampleTable();
+    ASSERT_TRUE(ScoreFile::save("scores.bin", table));
+    ScoreFile::Loaded loaded = ScoreFile::load("scores.bin");
+    EXPECT_FALSE(loaded.setAside);
+    expectSame(loaded.table, table);
+    EXPECT_EQ(loaded.table.entries()[1].name, "Bob");
+
+    ASSERT_TRUE(ScoreFile::save("scores.bin", ScoreTable()));
+    EXPECT_TRUE(ScoreFile::load("scores.bin").table.empty());
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"scores.bin"});
+}
+
+TEST(ScoreFile, NoFileIsAnEmptyTableAndNothingIsSaid)
+{
+    TempDir dir;
+    testing::internal::CaptureStderr();
+    ScoreFile::Loaded loaded = ScoreFile::load("scores.bin");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(loaded.table.empty());
+    EXPECT_FALSE(loaded.setAside);
+    EXPECT_TRUE(filesIn(dir.path()).empty());
+}
+
+// The new table arrives in one rename: the old file is never written in place (a link to it keeps
+// the old bytes), no temporary is left, and a write that cannot be made leaves the old file.
+TEST(ScoreFile, WritingReplacesTheWholeFileInOneStep)
+{
+    TempDir dir;
+    ASSERT_TRUE(ScoreFile::save("scores.bin", ScoreTable()));
+    const std::string old = dir.readFile("scores.bin");
+    fs::create_hard_link(dir.path() + "/scores.bin", dir.path() + "/old.bin");
+    ASSERT_TRUE(ScoreFile::save("scores.bin", sampleTable()));
+    EXPECT_EQ(dir.readFile("old.bin"), old);
+    EXPECT_EQ(dir.readFile("scores.bin"), asString(ScoreFile::encode(sampleTable())));
+    EXPECT_FALSE(fs::exists(dir.path() + "/scores.bin.new"));
+
+    fs::create_directory(dir.path() + "/scores.bin.new");  // the temporary cannot be made
+    EXPECT_FALSE(ScoreFile::save("scores.bin", ScoreTable()));
+    EXPECT_EQ(dir.readFile("scores.bin"), asString(ScoreFile::encode(sampleTable())));
+}
+
+struct Damage {
+    const char* name;
+    std::vector<unsigned char> bytes;
+};
+
+std::vector<Damage> damagedFiles()
+{
+    const std::vector<unsigned char> good = ScoreFile::encode(sampleTable());
+    std::vector<Damage> cases;
+    for (std::size_t cut : {std::size_t(0), std::size_t(5), std::size_t(12), std::size_t(40), good.size() / 2, good.size() - 1})
+        cases.push_back({"cut", std::vector<unsigned char>(good.begin(), good.begin() + static_cast<long>(cut))});
+    std::vector<unsigned char> b = good;
+    b[8] = 2;
+    cases.push_back({"version 2", resealed(b)});
+    b = good;
+    b[8] = 0;
+    cases.push_back({"version 0", b});
+    b = good;
+    b[good.size() / 2] ^= 0x10;
+    cases.push_back({"one bit changed", b});
+    std::mt19937 random(7);
+    b.assign(5000, 0);
+    for (unsigned char& c : b) c = static_cast<unsigned char>(random());
+    cases.push_back({"random bytes", b});
+    b = good;
+    b[0] = 'X';
+    cases.push_back({"another magic", resealed(b)});
+    b = good;
+    b[10] = 11;
+    cases.push_back({"eleven entries", resealed(b)});
+    b = good;
+    b[13] = '/';  // inside the first name
+    cases.push_back({"a slash in a name", resealed(b)});
+    b = good;
+    b[12] = 13;  // the first name's length
+    cases.push_back({"a name of 13", resealed(b)});
+    b = good;
+    b.insert(b.end() - 4, 0);
+    cases.push_back({"a byte after the entries", resealed(b)});
+    ScoreTable unordered;
+    unordered.append({"Low", 5, 1, 0, {}});
+    unordered.append({"High", 50, 1, 0, {}});
+    cases.push_back({"entries out of order", ScoreFile::encode(unordered)});
+    ScoreTable forged;
+    forged.append({"Huge", 5, 1, 0, std::vector<unsigned char>(ScoreTable::MaxRecording + 1, 0)});
+    cases.push_back({"a recording over the cap", ScoreFile::encode(forged)});
+    forged = ScoreTable();
+    forged.append({"Wave0", 5, 0, 0, {}});
+    cases.push_back({"wave 0", ScoreFile::encode(forged)});
+    forged = ScoreTable();
+    forged.append({"Neg", -5, 1, 0, {}});
+    cases.push_back({"a negative score", ScoreFile::encode(forged)});
+    return cases;
+}
+
+// Each damaged file: nothing of it reaches the table, it is renamed with its bytes intact, the
+// message names both names, and the next save and load work as on a first start.
+TEST(ScoreFile, ADamagedFileIsSetAsideNamedAndANewTableStarted)
+{
+    for (const Damage& d : damagedFiles()) {
+        TempDir dir;
+        dir.writeFile("scores.bin", asString(d.bytes));
+        testing::internal::CaptureStderr();
+        ScoreFile::Loaded loaded = ScoreFile::load("scores.bin");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(loaded.table.empty()) << d.name;
+        ASSERT_TRUE(loaded.setAside) << d.name;
+        EXPECT_TRUE(loaded.writable) << d.name;
+        EXPECT_EQ(loaded.asidePath.rfind("scores.bin.damaged-", 0), 0u) << d.name << ": " << loaded.asidePath;
+        EXPECT_FALSE(fs::exists("scores.bin")) << d.name;
+        EXPECT_EQ(dir.readFile(loaded.asidePath), asString(d.bytes)) << d.name;
+        EXPECT_NE(said.find("scores.bin "), std::string::npos) << d.name << ": " << said;
+        EXPECT_NE(said.find(loaded.asidePath), std::string::npos) << d.name << ": " << said;
+
+        ASSERT_TRUE(ScoreFile::save("scores.bin", sampleTable())) << d.name;
+        expectSame(ScoreFile::load("scores.bin").table, sampleTable());
+    }
+}
+
+TEST(ScoreFile, AFolderInItsPlaceIsSetAsideWithWhatItHolds)
+{
+    TempDir dir;
+    fs::create_directory(dir.path() + "/scores.bin");
+    dir.writeFile("scores.bin/inside", "kept");
+    testing::internal::CaptureStderr();
+    ScoreFile::Loaded loaded = ScoreFile::load("scores.bin");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(loaded.table.empty());
+    ASSERT_TRUE(loaded.setAside);
+    EXPECT_EQ(dir.readFile(loaded.asidePath + "/inside"), "kept");
+    EXPECT_NE(said.find(loaded.asidePath), std::string::npos) << said;
+    EXPECT_TRUE(ScoreFile::save("scores.bin", sampleTable()));
+}
+
+TEST(ScoreFile, ASecondDamagedFileInTheSameSecondGetsItsOwnName)
+{
+    TempDir dir;
+    std::vector<std::string> aside;
+    for (const char* bytes : {"first", "second", "third"}) {
+        dir.writeFile("scores.bin", bytes);
+        testing::internal::CaptureStderr();
+        aside.push_back(ScoreFile::load("scores.bin").asidePath);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(dir.readFile(aside.back()), bytes);
+    }
+    EXPECT_NE(aside[0], aside[1]);
+    EXPECT_NE(aside[1], aside[2]);
+    EXPECT_EQ(dir.readFile(aside[0]), "first");
+}
+
+// The table of the running game goes through the kept path, scores.bin in the game folder.
+TEST(ScoreFile, HighScoresAreReadAndWrittenAtTheKeptPath)
+{
+    TempDir dir;
+    const std::string path = UserFiles::pathFor("scores.bin");
+    ASSERT_TRUE(ScoreFile::save(path, sampleTable()));
+    loadHighScores();
+    expectSame(HighScores, sampleTable());
+    HighScores.insert({"Cy", 99999, 3, 1797000300, {}});
+    ASSERT_TRUE(saveHighScores());
+    EXPECT_EQ(ScoreFile::load(path).table.entries().front().name, "Cy");
+    HighScores = ScoreTable();
+}
+
+TEST(ScoreFile, Crc32IsTheStandardOne)
+{
+    const std::string check = "123456789";
+    EXPECT_EQ(ScoreFile::crc32(reinterpret_cast<const unsigned char*>(check.data()), check.size()), 0xCBF43926u);
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// Where kept files go: a file in the user's config folder first, else a writable build's game folder,
+// else the config folder made private on demand; never into an installed game folder. And how the
+// program finds its game folder from where it is installed.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/GameFolder.h"
+#include "savedata/SettingsFile.h"
+#include "savedata/UserFiles.h"
+#include "tests/support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> namesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+int modeOf(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+struct WhereCase {
+    const char* name;
+    bool installed;
+    bool gameReadOnly;       // chmod a-w on the game folder
+    const char* configHome;  // "abs": <tmp>/xdg, "rel": a relative path, "": unset
+    const char* home;        // "dir": <tmp>/home, "file": a plain file, "": no home
+    const char* existing;    // a settings.bin already in "game", "xdg" or "home" (its config folder)
+    const char* expected;    // "game", "xdg", "home" or "" (nowhere)
+};
+
+TEST(UserFiles, ChoosesTheConfigFileFirstThenAWritableBuildThenTheConfigFolder)
+{
+    const WhereCase cases[] = {
+        {"a build: the game folder as today", false, false, "abs", "dir", "", "game"},
+        {"a build with its file", false, false, "abs", "dir", "game", "game"},
+        {"a file in the config folder comes first", false, false, "abs", "dir", "xdg", "xdg"},
+        {"a file in ~/.config comes first", false, false, "", "dir", "home", "home"},
+        {"a read-only build: the config folder", false, true, "abs", "dir", "", "xdg"},
+        {"a read-only build, file in the config folder", false, true, "abs", "dir", "xdg", "xdg"},
+        {"installed, writable by this user all the same", true, false, "abs", "dir", "game", "xdg"},
+        {"installed, no XDG_CONFIG_HOME: ~/.config", true, true, "", "dir", "", "home"},
+        {"installed, relative XDG_CONFIG_HOME ignored", true, true, "rel", "dir", "", "home"},
+        {"installed, a home that cannot be written", true, true, "", "file", "", "file"},
+        {"installed, no home at all", true, true, "", "", "", ""},
+    };
+    for (const WhereCase& c : cases) {
+        TempDir dir;
+        const std::string root = dir.path();
+        const std::string game = root + "/game";
+        fs::create_directory(game);
+        fs::create_directory(root + "/home");
+        dir.writeFile("homefile", "x");
+        const std::string xdgFile = root + "/xdg/scolopendra/settings.bin";
+        const std::string homeFile = root + "/home/.config/scolopendra/settings.bin";
+        const std::string existing = c.existing;
+        if (existing == "game") dir.writeFile("game/settings.bin", "old");
+        if (existing == "xdg") fs::create_directories(root + "/xdg/scolopendra");
+        if (existing == "home") fs::create_directories(root + "/home/.config/scolopendra");
+        if (existing == "xdg" || existing == "home") {
+            dir.writeFile((existing == "xdg" ? xdgFile : homeFile).substr(root.size() + 1), "old");
+        }
+        if (c.gameReadOnly) fs::permissions(game, fs::perms::owner_write | fs::perms::group_write |
+                                                      fs::perms::others_write, fs::perm_options::remove);
+        const std::set<std::string> gameBefore = namesIn(game);
+
+        UserFiles::Places places;
+        places.gameFolder = game;
+        places.installed = c.installed;
+        const std::string configHome = c.configHome;
+        places.configHome = configHome == "abs" ? root + "/xdg" : configHome == "rel" ? "rel/xdg" : "";
+        const std::string home = c.home;
+        places.home = home == "dir" ? root + "/home" : home == "file" ? root + "/homefile" : "";
+
+        const std::string expected = c.expected;
+        const std::string want = expected == "game"  ? game + "/settings.bin"
+                               : expected == "xdg"   ? xdgFile
+                               : expected == "home"  ? homeFile
+                               : expected == "file"  ? root + "/homefile/.config/scolopendra/settings.bin"
+                                                     : "";
+        const std::string path = UserFiles::pathFor("settings.bin", places);
+        EXPECT_EQ(path, want) << c.name;
+
+        // The file is written where it was placed, or nowhere when its place cannot be made.
+        const bool writable = expected == "game" || expected == "xdg" || expected == "home";
+        EXPECT_EQ(saveSettingsFile(path, 1, 2, true), writable) << c.name;
+        if (writable) {
+            EXPECT_EQ(fs::file_size(path), 3u) << c.name;
+        }
+        if (expected != "game") {
+            EXPECT_EQ(namesIn(game), gameBefore) << c.name << ": the game folder changed";
+        }
+        // Config folders made on the way are the user's own; none is made for a build's game folder.
+        if (existing.empty() && (expected == "xdg" || expected == "home")) {
+            const std::string base = expected == "xdg" ? root + "/xdg" : root + "/home/.config";
+            EXPECT_EQ(modeOf(base), 0700) << c.name;
+            EXPECT_EQ(modeOf(base + "/scolopendra"), 0700) << c.name;
+        }
+        if (expected == "game") {
+            EXPECT_FALSE(fs::exists(root + "/xdg")) << c.name;
+            EXPECT_FALSE(fs::exists(root + "/home/.config")) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(root + "/rel")) << c.name;
+        fs::permissions(game, fs::perms::owner_all, fs::perm_options::add);
+    }
+}
+
+TEST(UserFiles, RootToo_IsKeptOutOfAFolderWithoutWriteBits)
+{
+    TempDir dir;
+    fs::create_directory(dir.path() + "/ro");
+    fs::permissions(dir.path() + "/ro", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_TRUE(UserFiles::canWrite(dir.path()));
+    EXPECT_FALSE(UserFiles::canWrite(dir.path() + "/ro"));
+    EXPECT_FALSE(UserFiles::canWrite(dir.path() + "/missing"));
+    fs::permissions(dir.path() + "/ro", fs::perms::owner_all);
+}
+
+// Every kept file is written whole or not at all: the old file stays when the new one cannot be
+// written, and with nowhere to keep it nothing is written, not even a stray temporary file.
+TEST(UserFiles, ReplaceWritesWholeOrLeavesTheOldFile)
+{
+    TempDir dir;
+    EXPECT_TRUE(UserFiles::replace("kept.bin", std::string("\x01\x00\x02", 3)));
+    EXPECT_EQ(dir.readFile("kept.bin"), std::string("\x01\x00\x02", 3));
+    fs::create_directory("kept.bin.new");  // the temporary file cannot be made
+    EXPECT_FALSE(UserFiles::replace("kept.bin", "new"));
+    EXPECT_EQ(dir.readFile("kept.bin"), std::string("\x01\x00\x02", 3));
+    fs::remove("kept.bin.new");
+    EXPECT_FALSE(UserFiles::replace("", "new"));
+    EXPECT_EQ(namesIn("."), std::set<std::string>{"kept.bin"});
+}
+
+struct FolderCase {
+    const char* name;
+    const char* program;     // the program's path under the temporary folder
+    const char* dataFolder;  // a folder made beside it ("" none)
+    const char* expected;    // the game folder found, under the temporary folder
+    bool installed;
+};
+
+TEST(GameFolder, FindsTheInstalledDataFolderElseTheProgramsOwn)
+{
+    const FolderCase cases[] = {
+        {"installed in /usr", "/usr/games/scolopendra", "/usr/share/games/scolopendra",
+         "/usr/games/../share/games/scolopendra", true},
+        {"staged and moved", "/stage/opt/sc/games/scolopendra", "/stage/opt/sc/share/games/scolopendra",
+         "/stage/opt/sc/games/../share/games/scolopendra", true},
+        {"a build's game folder", "/build/game/scolopendra", "", "/build/game", false},
+        {"data for another prefix", "/a/games/scolopendra", "/b/share/games/scolopendra", "/a/games", false},
+    };
+    for (const FolderCase& c : cases) {
+        TempDir dir;
+        const std::string data = c.dataFolder;
+        if (!data.empty()) fs::create_directories(dir.path() + data);
+        fs::create_directories(fs::path(dir.path() + c.program).parent_path());
+        bool installed = !c.installed;
+        EXPECT_EQ(GameFolder::find(dir.path() + c.program, installed), dir.path() + c.expected) << c.name;
+        EXPECT_EQ(installed, c.installed) << c.name;
+    }
+}
+
+TEST(GameFolder, EnterChangesIntoTheProgramsOwnFolder)
+{
+    TempDir dir;
+    GameFolder::enter();
+    EXPECT_EQ(fs::current_path(), fs::canonical("/proc/self/exe").parent_path());
+    EXPECT_FALSE(GameFolder::installed());
+}
+
+} // namespace
