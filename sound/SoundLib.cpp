@@ -9,12 +9,13 @@
 #include "sound/WavLoader.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 
 namespace {
 
-SoundEngine* Engine = nullptr;
-SoundOutput* Output = nullptr;
+std::unique_ptr<SoundEngine> Engine;
+std::unique_ptr<SoundOutput> Output;
 
 // Keeps the output from rendering while the game thread changes what it renders.
 std::unique_lock<std::mutex> holdOutput()
@@ -33,9 +34,9 @@ bool FSOUND_Init(int mixRate, int maxChannels, unsigned flags)
 {
     if (Engine) return true;
     int rate = mixRate > 0 ? std::clamp(mixRate, 8000, 192000) : 44100;
-    Engine = new SoundEngine(rate, std::clamp(maxChannels, 1, 4096));
-    Output = new SoundOutput;
-    if (!Output->open(rate, SoundEngine::renderInto, Engine)) {
+    Engine = std::make_unique<SoundEngine>(rate, std::clamp(maxChannels, 1, 4096));
+    Output = std::make_unique<SoundOutput>();
+    if (!Output->open(rate, SoundEngine::renderInto, Engine.get())) {
         FSOUND_Close();
         return false;
     }
@@ -46,10 +47,8 @@ void FSOUND_Close()
 {
     if (!Engine) return;
     Output->close();  // no render runs after this
-    delete Output;
-    delete Engine;
-    Output = nullptr;
-    Engine = nullptr;
+    Output.reset();
+    Engine.reset();
 }
 
 const char* FSOUND_GetOutputName()

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -37,12 +38,9 @@ SoundSample* WavLoader::load(const char* file, int mixRate)
 {
     std::vector<uint8_t> bytes;
     if (!file || !readFile(file, bytes)) return nullptr;
-    SoundSample* sample = new SoundSample;
-    if (!decode(bytes.data(), bytes.size(), mixRate, sample->frames)) {
-        delete sample;
-        return nullptr;
-    }
-    return sample;
+    auto sample = std::make_unique<SoundSample>();
+    if (!decode(bytes.data(), bytes.size(), mixRate, sample->frames)) return nullptr;
+    return sample.release();  // the engine keeps it until FSOUND_Sample_Free
 }
 
 bool WavLoader::decode(const uint8_t* bytes, size_t size, int mixRate, std::vector<int16_t>& out)
