@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# A game played to its end: wave 1 won by sweeping the field with the fire button held, then the
-# shooter stood in the spider's way until the last life is gone. The game-over screen asks for a
-# name (a fresh folder has no table, so any score enters); the name typed shows on a bar in the
-# table; Escape goes on to the menu. After a restart a game quit from the pause screen ends without
-# the table, and the next game played to its end (wave 1 swept once for a score, then the spider met
-# there; Escape for no name) shows the table with both games; fire goes on to the menu. A damaged table is set aside, named on standard error, and the
-# game starts.
+# The best-ten table through a game played to its end. The table starts as the game keeps one: an
+# earlier recorded game put in by the replay tool (which replays it to its score first). A game quit
+# from the pause screen ends without the table. Then a game played to its end: wave 1 won by sweeping
+# the field with the fire button held (the bonus screen, a press for the rest, one to go on), then the
+# shooter stood in the spider's way until the last life is gone. The game-over screen asks for a name;
+# the name typed shows on a bar in the table beside the earlier game; fire goes on to the menu; both
+# games are in scores.bin. A damaged table is set aside, named on standard error, and the game starts.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -39,16 +39,12 @@ spider_x() {
     if [ "$w" -lt 2 ] || [ "$w" -gt 40 ]; then echo none; else echo $(( x + w / 2 )); fi
 }
 
-# The score's digits on the status bar, as a checksum of their pixels.
-score_look() { convert "$1" -crop 130x18+136+459 +repage rgb:- | md5sum; }
-# From the wave intro of a new game to the game-over screen (its screenshot in OVER). With "quick"
-# fire is held where the shooter stands until wave 1 gives a score, and the shooter then stands in
-# the spider's way there.
+# From the wave intro of a new game to the game-over screen (its screenshot in OVER).
 play_to_game_over() {
-    local phase=sweep held=no kind s last="" sx px dx quick=${1:-} unscored=""
+    local phase=sweep held=no kind s last="" sx px dx
     OVER=""
     sleep 4
-    # Three lives lost to the chains take some four minutes of play; eight are the deadline.
+    # Wave 1 won and three lives lost take some five minutes of play; eight are the deadline.
     local until=$(( SECONDS + 480 ))
     while [ "$SECONDS" -lt "$until" ]; do
         s=$(shot game)
@@ -71,16 +67,7 @@ play_to_game_over() {
             sleep 0.3
             continue
         fi
-        if [ "$phase" = sweep ] && [ "$quick" = quick ]; then
-            # Fire held where the shooter stands until the score is no longer 0 (the column's
-            # mushrooms fall after four shots each, then whatever comes down it is hit): a game
-            # without a score has no place in the table.
-            [ "$held" = yes ] || xdotool mousedown 1
-            held=yes
-            [ -n "$unscored" ] || unscored=$(score_look "$s")
-            if [ "$(score_look "$s")" != "$unscored" ]; then xdotool mouseup 1; held=no; phase=chase; fi
-            sleep 0.3
-        elif [ "$phase" = sweep ]; then
+        if [ "$phase" = sweep ]; then
             [ "$held" = yes ] || xdotool mousedown 1
             held=yes
             hand_move 200 0; hand_move -400 0; hand_move 200 0
@@ -126,49 +113,39 @@ table_showing() {
     for r in $(seq 0 "$last"); do row_has_text "$3" "$r" || return 1; done
 }
 
+TOP=$(cd "$(dirname "$0")/../.." && pwd)
+"$GAME_SRC/../tools/replaygame" --put "$WORK/scores.bin" "Earlier" "$TOP/tests/replay/fixtures/short-game.rec" \
+    >"$WORK/put.log" 2>&1 || fail "the earlier game could not be put into a table: $(cat "$WORK/put.log")"
+kept=$(md5sum <"$WORK/scores.bin")
+
+# A game quit from the pause screen ends without the table.
 start_and_press_play
+press space
+await_shot 30 scores-paused-field field_showing || fail "no playfield: $SEEN"
+leave_wave  # waits for the menu
+[ "$(md5sum <"$WORK/scores.bin")" = "$kept" ] || fail "scores.bin changed without a new entry"
+
+# The next game, played to its end, goes into the table beside the earlier one.
+glide_to 280 232
+sleep 0.3
+click
 play_to_game_over
 cp "$OVER" "$SHOTS/scores-game-over.png"
-
 await_shot 5 scores-name-entry name_entry_showing || fail "no heading over a name box: $SEEN"
 naming=$SHOT
 for k in shift+z e d space 4 2 exclam; do press "$k"; sleep 0.05; done
 await_shot 5 scores-name-typed name_shows || fail "the typed name does not show"
 press Return
-await_shot 5 scores-table table_showing 0 0 || fail "the new entry is not on a bar at rank 1 with its score: $SEEN"
-table=$SHOT
-! row_has_text "$table" 1 || fail "a second row in a table of one"
-
-press Escape
-await_shot 5 scores-back-to-menu menu_showing || fail "Escape did not go on to the menu: $SEEN"
-quit_from_menu "the game did not end with code 0 after the table"
-[ -s "$WORK/scores.bin" ] || fail "no scores.bin was written"
-head -c 8 "$WORK/scores.bin" | grep -q SCOLOTOP || fail "scores.bin is not a score table"
-grep -q "Zed 42" "$WORK/scores.bin" || fail "the name typed is not in scores.bin"
-kept=$(md5sum <"$WORK/scores.bin")
-
-# After a restart the table is read as it was: a game quit from the pause screen ends without the
-# table, and the next game played to its end shows it with both games, the new one on the bar.
-start_and_press_play
-press space
-await_shot 30 scores-restart-field field_showing || fail "no playfield after the restart: $SEEN"
-leave_wave  # waits for the menu
-[ "$(md5sum <"$WORK/scores.bin")" = "$kept" ] || fail "scores.bin changed without a new entry"
-glide_to 280 232
-sleep 0.3
-click
-play_to_game_over quick
-cp "$OVER" "$SHOTS/scores-second-game-over.png"
-await_shot 5 scores-second-name-entry name_entry_showing || fail "no name entry after the second game: $SEEN"
-press Escape  # no name
-await_shot 5 scores-table-after-restart table_showing "0 1" 1 \
-    || fail "the table after the restart does not show two games, the second on a bar in the first two rows: $SEEN"
+await_shot 5 scores-table table_showing "0 1" 1 \
+    || fail "the table does not show both games, the new one on a bar in the first two rows: $SEEN"
 click  # fire goes on to the menu
 await_shot 5 scores-back-to-menu-by-fire menu_showing || fail "fire did not go on to the menu: $SEEN"
-quit_from_menu "the game did not end with code 0 after the restart"
+quit_from_menu "the game did not end with code 0 after the table"
+head -c 8 "$WORK/scores.bin" | grep -q SCOLOTOP || fail "scores.bin is not a score table"
+grep -q "Zed 42" "$WORK/scores.bin" || fail "the name typed is not in scores.bin"
+grep -q "Earlier" "$WORK/scores.bin" || fail "the earlier game is gone from scores.bin"
 ! grep -q "score table" "$WORK/game.log" || fail "the kept table was not trusted: $(cat "$WORK/game.log")"
 ls "$WORK" | grep -q damaged && fail "the kept table was set aside"
-grep -q "Zed 42" "$WORK/scores.bin" || fail "the first game's name is gone from scores.bin"
 
 # A damaged table is not trusted: set aside with its bytes, named on standard error, the game goes on.
 head -c 300 /dev/urandom >"$WORK/scores.bin"

@@ -2,8 +2,7 @@
 # The game played with the keyboard alone, the pointer left outside the window: the arrows choose
 # the menu's, the settings screen's and the about pages' items (the chosen one magnified), Return
 # takes them and Escape goes back; in a wave the held arrows move the shooter across its zone in
-# about a second and a tap a few pixels; Space fires; the game is played to its end with the
-# arrows and Space, the name typed, and the recorded game replays exactly to its score.
+# about a second and a tap a few pixels. (A whole game with the keys: test_keyboard_game.sh.)
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -99,46 +98,6 @@ echo "a tap of Left: $right to $tap"
 [ "$tap" != none ] && [ $(( right - tap )) -ge 1 ] && [ $(( right - tap )) -le 8 ] \
     || fail "a tap of Left moved the shooter from $right to $tap"
 
-# --- the game to its end: shots from Space, then the chains left to reach the shooter -------------
-screen_kind() {
-    if [ "$(region_mean "$1" 0 0 640 340)" -gt 50 ]; then echo playing; return; fi
-    if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then
-        echo gameover
-    else
-        echo other
-    fi
-}
-xdotool keydown space
-sleep 2.5  # standing still: whatever stands in this column is shot away (a score the table keeps)
-hold Left 1.0
-hold Right 1.6
-hold Left 1.0
-xdotool keyup space
-OVER=""
-last=""
-for _ in $(seq 400); do
-    s=$(shot keys-game)
-    kind=$(screen_kind "$s")
-    [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
-    last=$kind
-    if [ "$kind" = gameover ]; then OVER=$s; break; fi
-    # Into the chains' way: along the bottom edge to and fro.
-    [ "$kind" = playing ] && { hold Left 0.6; hold Right 0.6; } || { press space; sleep 0.5; }
-done
-[ -n "$OVER" ] || fail "the game did not end (last screen: $kind)"
-cp "$OVER" "$SHOTS/keys-game-over.png"
-sleep 0.5
-for k in shift+k e y s; do press "$k"; sleep 0.05; done
-press Return
-sleep 0.6
-table=$(shot keys-table)
-[ "$(pixel "$table" 44 160)" = "63 63 116" ] || fail "the game is not on the table's first row"
-press Escape
-sleep 1.2
-quit_from_menu "the game did not end with code 0 after a keyboard game"
-grep -q Keys "$WORK/scores.bin" || fail "the name typed is not in scores.bin"
-"$GAME_SRC/../tools/replaygame" "$WORK/scores.bin" >"$WORK/replay.txt" 2>&1 || true
-cat "$WORK/replay.txt"
-grep -q "\[Keys\]: OK: replays to its stored score" "$WORK/replay.txt" || fail "the keyboard game does not replay exactly"
-grep -q "stored score 0$" "$WORK/replay.txt" && fail "the game scored nothing: Space did not fire"
-echo "keyboard play: menu, settings, about, a wave and a whole game without the mouse: ok"
+leave_wave
+quit_from_menu "the game did not end with code 0 after the keyboard's screens and wave"
+echo "keyboard play: menu, settings, about and a wave without the mouse: ok"

@@ -1,4 +1,4 @@
-// SoakGame: the state machine's game states with a script at the seam: each pass gets 0 to 12 ticks
+// SoakGame: a game's own states (GameRun) with a script at the seam: each pass gets 0 to 12 ticks
 // and the hand's input, chosen by the loop that asks.
 #include "tests/soak/SoakGame.h"
 

@@ -34,7 +34,7 @@ bool SoakRun::play(long total)
     return fault.empty();
 }
 
-// The state machine's dispatch, with the menu, the wave intro and the bonus screen's waiting left out.
+// The game's states, with the menu, the wave intro and the bonus screen's waiting left out.
 GameState SoakRun::step(GameState state)
 {
     switch (state) {

@@ -1,4 +1,4 @@
-// State machine: a lost life restarts the wave with the lives animation, the last one ends the
+// GameRun: a lost life restarts the wave with the lives animation, the last one ends the
 // game, a won wave needs no animation, a new game starts from scratch, and each wave start lets
 // in exactly the creatures of its wave.
 

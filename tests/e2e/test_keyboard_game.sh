@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# A whole game played with the keyboard alone, the pointer left outside the window: Up and Return
+# take PLAY, Space fires, the arrows bring the shooter into the chains' way until the last life is
+# gone; the name typed with the keys enters the table, and the recorded game replays exactly to
+# its score.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+
+# One xdotool run holds the key for just that long (a second run would add its start-up time).
+hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; sleep 0.1; }
+xdotool mousemove 799 599  # the pointer outside the game's window, never moved again
+start_game
+await_shot 40 keys-menu menu_showing || fail "no menu after the start: $SEEN"
+press Up  # from no item: PLAY
+sleep 0.3
+press Return
+await_shot 20 keys-intro intro_showing || fail "Up and Return did not take PLAY: $SEEN"
+press space
+await_shot 30 keys-field field_showing || fail "Space did not leave the wave intro: $SEEN"
+sleep 4  # the tiles and the lives animation, which read no key
+hold Down 0.8  # onto the bottom edge, below every field row
+
+# --- the game to its end: shots from Space, then the chains left to reach the shooter -------------
+screen_kind() {
+    if [ "$(region_mean "$1" 0 0 640 340)" -gt 50 ]; then echo playing; return; fi
+    if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then
+        echo gameover
+    else
+        echo other
+    fi
+}
+xdotool keydown space
+sleep 2.5  # standing still: whatever stands in this column is shot away (a score the table keeps)
+hold Left 1.0
+hold Right 1.6
+hold Left 1.0
+xdotool keyup space
+OVER=""
+last=""
+for _ in $(seq 400); do
+    s=$(shot keys-game)
+    kind=$(screen_kind "$s")
+    [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
+    last=$kind
+    if [ "$kind" = gameover ]; then OVER=$s; break; fi
+    # Into the chains' way: along the bottom edge to and fro.
+    [ "$kind" = playing ] && { hold Left 0.6; hold Right 0.6; } || { press space; sleep 0.5; }
+done
+[ -n "$OVER" ] || fail "the game did not end (last screen: $kind)"
+cp "$OVER" "$SHOTS/keys-game-over.png"
+sleep 0.5
+for k in shift+k e y s; do press "$k"; sleep 0.05; done
+press Return
+sleep 0.6
+table=$(shot keys-table)
+[ "$(pixel "$table" 44 160)" = "63 63 116" ] || fail "the game is not on the table's first row"
+press Escape
+sleep 1.2
+quit_from_menu "the game did not end with code 0 after a keyboard game"
+grep -q Keys "$WORK/scores.bin" || fail "the name typed is not in scores.bin"
+"$GAME_SRC/../tools/replaygame" "$WORK/scores.bin" >"$WORK/replay.txt" 2>&1 || true
+cat "$WORK/replay.txt"
+grep -q "\[Keys\]: OK: replays to its stored score" "$WORK/replay.txt" || fail "the keyboard game does not replay exactly"
+grep -q "stored score 0$" "$WORK/replay.txt" && fail "the game scored nothing: Space did not fire"
+echo "keyboard game: a whole game played, named and replayed without the mouse: ok"
