@@ -32,7 +32,10 @@ e2e_setup() {
             DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { serves=yes; break; }
             sleep 0.1
         done
-        if [ "$serves" = yes ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
+        # Ours, and still serving a moment later (a server that was going away when it answered,
+        # or an Xvfb that could not take the display after all, is not).
+        if [ "$serves" = yes ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ] &&
+            sleep 0.3 && kill -0 "$XVFB_PID" 2>/dev/null && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
             DISPLAY_NUM=$n
             break
         fi
@@ -66,7 +69,9 @@ start_wm() {
         wmctrl -m 2>/dev/null | grep -qi openbox && return 0
         sleep 0.1
     done
-    fail "openbox did not start: $(cat "$WORK/openbox.log")"
+    local xvfb=gone
+    kill -0 "$XVFB_PID" 2>/dev/null && xvfb="running (pid $XVFB_PID)"
+    fail "openbox did not start on $DISPLAY, whose Xvfb is $xvfb: $(cat "$WORK/openbox.log")"
 }
 
 # On standard error, so the reason shows also when it ends a $(...) such as $(shot name).
