@@ -16,6 +16,7 @@ namespace {
 int fd = -1;
 std::string pending;  // the part of a line read so far
 bool overlong = false;  // the line being read is too long: dropped up to its end
+std::string unread;   // read from the file, not yet carried out
 int deviceIndex = -1;
 SDL_Joystick* stick = nullptr;
 
@@ -74,29 +75,34 @@ void TestPad::unplug()
     say("pulled out");
 }
 
+// Every button change stands for at least one look: the commands after a button's line wait for
+// the next call, so a press and its release written close together are both seen, however late
+// the look comes on a busy machine.
 void TestPad::apply()
 {
     if (fd < 0) return;
     char buffer[256];
-    for (;;) {
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) return;  // nothing more now (or no writer yet): looked at again next time
-        for (ssize_t i = 0; i < n; ++i) {
-            char c = buffer[i];
-            if (c == '\n') {
-                if (overlong) say("a line too long ignored");
-                else command(pending);
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) unread.append(buffer, size_t(n));
+    size_t used = 0;
+    while (used < unread.size()) {
+        char c = unread[used++];
+        if (c != '\n') {
+            if (overlong) continue;
+            pending += c;
+            if (pending.size() > LongestLine) {
+                overlong = true;
                 pending.clear();
-                overlong = false;
-            } else if (!overlong) {
-                pending += c;
-                if (pending.size() > LongestLine) {
-                    overlong = true;
-                    pending.clear();
-                }
             }
+            continue;
         }
+        bool button = pending.compare(0, 7, "button ") == 0;
+        if (overlong) say("a line too long ignored");
+        else command(pending);
+        pending.clear();
+        overlong = false;
+        if (button) break;
     }
+    unread.erase(0, used);
 }
 
 bool TestPad::command(const std::string& line)
@@ -129,5 +135,6 @@ void TestPad::stop()
     if (fd >= 0) close(fd);
     fd = -1;
     pending.clear();
+    unread.clear();
     overlong = false;
 }

@@ -13,7 +13,8 @@ public:
     // Opens the command file and plugs the virtual pad in, when the variable is set (after SDL's
     // controller support has started, before its pads are looked for).
     static void start();
-    // Carries out the commands written since the last call; on the thread that looks at the pads.
+    // Carries out the commands written since the last call, up to and including the first button
+    // change (the rest wait for the next call); on the thread that looks at the pads.
     static void apply();
     // Pulls the pad out and closes the file.
     static void stop();

@@ -59,6 +59,10 @@ TEST(TestPadTest, ACommandFileDrivesAPadTakenThroughThePadCode)
     write("plug\n");
     EXPECT_TRUE(PadInput::connected());
     EXPECT_FALSE(HeldControls::pad().fire);  // a pad plugged in again holds nothing
+    write("button b 1\nbutton b 0\n");  // pressed and let go in one write: the press stands for a look
+    EXPECT_TRUE(HeldControls::pad().back);
+    PadInput::poll();
+    EXPECT_FALSE(HeldControls::pad().back);
     PadInput::stop();
     std::remove(path);
 }
