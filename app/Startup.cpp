@@ -51,7 +51,7 @@ void startUp(GameObjects& game)
     FSOUND_Init(44100, 1024, 0);
     loadGameSounds();
     FSOUND_SetSFXMasterVolume(currentSettings().sfxVolume);
-    FMUSIC_SetMasterVolume(MainMusic, currentSettings().musicVolume);
+    FMUSIC_SetMasterVolume(Sounds.mainMusic, currentSettings().musicVolume);
     StatusBar::load();
     game.create();
     installTickTimer();

@@ -47,10 +47,10 @@ GameState runState(GameState state, GameObjects& game)
     switch (state) {
     case Menu:
     case Settings:
-        FMUSIC_StopSong(MainMusic);
+        FMUSIC_StopSong(Sounds.mainMusic);
         return runMainMenu(game);
     case GameOver:
-        FMUSIC_StopSong(MainMusic);
+        FMUSIC_StopSong(Sounds.mainMusic);
         runGameOverScreen(*game.text, game.progress.score, game.progress.wave, finishedGameRecording());
         return Menu;
     case NewGame:

@@ -33,7 +33,7 @@ void BonusScreen::tick()
         if (*bonus <= 0) continue;
         *bonus -= 100;
         progress_.score += 100;
-        playEffect(DingSample, DingChannel);
+        playEffect(Sounds.ding);
         if (*bonus == 0 && bonus != &accuracyBonus) countdown = 2000;
         return;
     }

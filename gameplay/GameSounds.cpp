@@ -2,26 +2,10 @@
 #include "gameplay/GameSounds.h"
 
 #include <map>
-#include <string>
 
 #include "platform/Assets.h"
 
-SongModule* MainMusic = nullptr;
-SongModule* PauseMusic = nullptr;
-
-SoundSample* DingSample = nullptr;
-SoundSample* FireSample = nullptr;
-SoundSample* BulletHitSample = nullptr;
-SoundSample* MushroomExplodeSample = nullptr;
-SoundSample* PoisonExplodeSample = nullptr;
-SoundSample* PlayerExplodeSample = nullptr;
-
-int DingChannel = -1;
-int FireChannel = -1;
-int BulletHitChannel = -1;
-int MushroomExplodeChannel = -1;
-int PoisonExplodeChannel = -1;
-int PlayerExplodeChannel = -1;
+GameSounds Sounds;
 
 namespace {
 
@@ -31,20 +15,20 @@ std::map<const SoundSample*, int> playCounts;
 
 void loadGameSounds()
 {
-    MainMusic = Assets::loadSong("mainMusic.xm");
-    PauseMusic = Assets::loadSong("pauseMusic.xm");
-    DingSample = Assets::loadSample("ding.wav");
-    FireSample = Assets::loadSample("fire.wav");
-    BulletHitSample = Assets::loadSample("bulletHit.wav");
-    MushroomExplodeSample = Assets::loadSample("mushroomExplode.wav");
-    PoisonExplodeSample = Assets::loadSample("poisonExplode.wav");
-    PlayerExplodeSample = Assets::loadSample("playerExplode.wav");
+    Sounds.mainMusic = Assets::loadSong("mainMusic.xm");
+    Sounds.pauseMusic = Assets::loadSong("pauseMusic.xm");
+    Sounds.ding.sample = Assets::loadSample("ding.wav");
+    Sounds.fire.sample = Assets::loadSample("fire.wav");
+    Sounds.bulletHit.sample = Assets::loadSample("bulletHit.wav");
+    Sounds.mushroomExplode.sample = Assets::loadSample("mushroomExplode.wav");
+    Sounds.poisonExplode.sample = Assets::loadSample("poisonExplode.wav");
+    Sounds.playerExplode.sample = Assets::loadSample("playerExplode.wav");
 }
 
-void playEffect(SoundSample* sample, int& channel)
+void playEffect(Effect& effect)
 {
-    ++playCounts[sample];
-    channel = FSOUND_PlaySound(channel, sample);
+    ++playCounts[effect.sample];
+    effect.channel = FSOUND_PlaySound(effect.channel, effect.sample);
 }
 
 int effectPlayCount(const SoundSample* sample)

@@ -1,28 +1,33 @@
-// GameSounds: the two songs, the six effect samples and the channel remembered for each effect.
+// GameSounds: the two songs and the six effects, each effect with the channel its last sound played
+// on, loaded at start-up.
 #pragma once
 
 #include "sound/SoundLib.h"
 
-extern SongModule* MainMusic;
-extern SongModule* PauseMusic;
+// An effect: its sample and the channel its last sound played on (-1 before the first), so that a
+// new sound of a kind cuts the last one.
+struct Effect {
+    SoundSample* sample = nullptr;
+    int channel = -1;
+};
 
-extern SoundSample* DingSample;
-extern SoundSample* FireSample;
-extern SoundSample* BulletHitSample;
-extern SoundSample* MushroomExplodeSample;
-extern SoundSample* PoisonExplodeSample;
-extern SoundSample* PlayerExplodeSample;
+struct GameSounds {
+    SongModule* mainMusic = nullptr;
+    SongModule* pauseMusic = nullptr;
+    Effect ding;
+    Effect fire;
+    Effect bulletHit;
+    Effect mushroomExplode;
+    Effect poisonExplode;
+    Effect playerExplode;
+};
 
-extern int DingChannel;
-extern int FireChannel;
-extern int BulletHitChannel;
-extern int MushroomExplodeChannel;
-extern int PoisonExplodeChannel;
-extern int PlayerExplodeChannel;
+// The game's sounds.
+extern GameSounds Sounds;
 
 // Loads the songs and samples in start-up order; a missing or broken file ends the program with its name.
 void loadGameSounds();
-// Plays an effect on the channel remembered for its kind, so a new sound of a kind cuts the last one.
-void playEffect(SoundSample* sample, int& channel);
+// Plays an effect on the channel remembered for its kind.
+void playEffect(Effect& effect);
 // Counts playEffect calls per sample, for tests of what the game plays.
 int effectPlayCount(const SoundSample* sample);

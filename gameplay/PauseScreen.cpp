@@ -42,8 +42,8 @@ GameState PauseScreen::input(bool fire, bool escape)
 void PauseScreen::setVolumes()
 {
     int heard = top_ == currentSettings().musicVolume ? level_ : level_ * currentSettings().musicVolume / top_;
-    FMUSIC_SetMasterVolume(PauseMusic, heard);
-    FMUSIC_SetMasterVolume(MainMusic, currentSettings().musicVolume - heard);
+    FMUSIC_SetMasterVolume(Sounds.pauseMusic, heard);
+    FMUSIC_SetMasterVolume(Sounds.mainMusic, currentSettings().musicVolume - heard);
 }
 
 void PauseScreen::fadeInTick()
@@ -53,7 +53,7 @@ void PauseScreen::fadeInTick()
     ++level_;
     fadeCountdown_ = 3;
     setVolumes();
-    if (level_ == top_) FMUSIC_SetPaused(MainMusic, true);
+    if (level_ == top_) FMUSIC_SetPaused(Sounds.mainMusic, true);
 }
 
 bool PauseScreen::fadeBackTick()
@@ -73,8 +73,8 @@ GameState runPauseScreen(const TextFx& text, const Player& player)
     BITMAP* picture = PauseScreen::makePicture(backBuffer(), text);
     presentPicture(picture);
     FSOUND_SetPaused(FSOUND_ALL, true);
-    FMUSIC_SetMasterVolume(PauseMusic, 0);
-    FMUSIC_PlaySong(PauseMusic);
+    FMUSIC_SetMasterVolume(Sounds.pauseMusic, 0);
+    FMUSIC_PlaySong(Sounds.pauseMusic);
     TickCounter = 0;
     PauseScreen pause(RecordSeam::keyDown(KEY_ESC));
     GameState result = Paused;
@@ -87,14 +87,14 @@ GameState runPauseScreen(const TextFx& text, const Player& player)
     RecordSeam::beginLoop(RecordSeam::Resume);
     int waited = 0;
     while (RecordSeam::keyDown(KEY_ESC) && !quitRequested()) waited += takeTicks();
-    FMUSIC_SetPaused(MainMusic, false);
+    FMUSIC_SetPaused(Sounds.mainMusic, false);
     bool fading = result == Playing && pause.level() > 0;
     while (fading && !quitRequested()) {
         for (int n = takeTicks() + waited; n > 0 && fading; --n) fading = pause.fadeBackTick();
         waited = 0;
     }
-    FMUSIC_StopSong(PauseMusic);
-    FMUSIC_SetMasterVolume(MainMusic, currentSettings().musicVolume);
+    FMUSIC_StopSong(Sounds.pauseMusic);
+    FMUSIC_SetMasterVolume(Sounds.mainMusic, currentSettings().musicVolume);
     FSOUND_SetPaused(FSOUND_ALL, false);
     destroy_bitmap(picture);
     MouseSeam::place(player.x, player.y);

@@ -55,6 +55,6 @@ ReplayOutcome ReplayRun::play(GameObjects& game, const std::vector<unsigned char
     game.bullet->clear();
     game.kabooms->clear();
     game.text->clear();
-    FMUSIC_StopSong(MainMusic);
+    FMUSIC_StopSong(Sounds.mainMusic);
     return out;
 }

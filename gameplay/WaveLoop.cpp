@@ -59,9 +59,9 @@ void WaveLoop::begin()
     TickCounter = 0;
     game_.progress.shots = 0;
     game_.progress.hits = 0;
-    FMUSIC_SetMasterSpeed(MainMusic, 1.0f);
-    FMUSIC_SetMasterVolume(MainMusic, currentSettings().musicVolume);
-    if (!FMUSIC_IsPlaying(MainMusic)) FMUSIC_PlaySong(MainMusic);
+    FMUSIC_SetMasterSpeed(Sounds.mainMusic, 1.0f);
+    FMUSIC_SetMasterVolume(Sounds.mainMusic, currentSettings().musicVolume);
+    if (!FMUSIC_IsPlaying(Sounds.mainMusic)) FMUSIC_PlaySong(Sounds.mainMusic);
 }
 
 void WaveLoop::tick()
@@ -120,7 +120,7 @@ void WaveLoop::changeSpeed(int levelChange)
 {
     musicSpeed = static_cast<float>(musicSpeed - 0.1 * levelChange);
     slowLevel += levelChange;
-    FMUSIC_SetMasterSpeed(MainMusic, musicSpeed);
+    FMUSIC_SetMasterSpeed(Sounds.mainMusic, musicSpeed);
     for (Creature* creature : game_.roster->inOrder(Roster::StepOrder)) creature->slowMotionChanged(levelChange > 0);
 }
 
@@ -138,7 +138,7 @@ bool WaveLoop::scoreCentipedes()
     int p = swarm.shotPoints(*game_.bullet, *game_.field);
     if (p != 0) {
         ++game_.progress.hits;
-        playEffect(BulletHitSample, BulletHitChannel);
+        playEffect(Sounds.bulletHit);
         scoreKill(p, swarm.killX, swarm.killY, -4);
         game_.progress.headsOnlyBonus = game_.progress.headsOnlyBonus && p == PedeSwarm::HeadPoints;
         if (swarm.isEmpty()) {
@@ -160,7 +160,7 @@ bool WaveLoop::scoreCentipedes()
 void WaveLoop::scoreCreature(int points, int x, int y, int kaboomOffset)
 {
     ++game_.progress.hits;
-    playEffect(BulletHitSample, BulletHitChannel);
+    playEffect(Sounds.bulletHit);
     scoreKill(points, x, y, kaboomOffset);
 }
 
@@ -183,7 +183,7 @@ void WaveLoop::touchPlayer()
     Player& player = *game_.player;
     bool touched = game_.swarm->touchesPlayer(player);
     for (Creature* creature : game_.roster->inOrder(Roster::TouchOrder)) touched = creature->touchesPlayer(player) || touched;
-    if (touched) playEffect(PlayerExplodeSample, PlayerExplodeChannel);
+    if (touched) playEffect(Sounds.playerExplode);
 }
 
 void WaveLoop::shootField()
@@ -194,11 +194,11 @@ void WaveLoop::shootField()
     ShotResult r = game_.field->shotResult(*game_.bullet);
     if (r == ShotResult::Mushroom) {
         game_.progress.hits += 4;
-        playEffect(MushroomExplodeSample, MushroomExplodeChannel);
+        playEffect(Sounds.mushroomExplode);
         game_.progress.score += 1;
     } else if (r == ShotResult::RedToadstool) {
         game_.progress.hits += 4;
-        playEffect(PoisonExplodeSample, PoisonExplodeChannel);
+        playEffect(Sounds.poisonExplode);
         game_.progress.score += 5;
     }
 }
@@ -206,7 +206,7 @@ void WaveLoop::shootField()
 void WaveLoop::fire()
 {
     if (game_.bullet->inFlight() || !game_.player->fireRequested()) return;
-    playEffect(FireSample, FireChannel);
+    playEffect(Sounds.fire);
     ++game_.progress.shots;
     game_.bullet->fire(game_.player->x + 10, game_.player->y);
 }
@@ -228,7 +228,7 @@ void WaveLoop::end()
     RecordSeam::check(fieldCheck(*game_.field));
     RecordSeam::check(static_cast<std::uint32_t>(game_.swarm->chains.size()));
     for (Creature* creature : game_.roster->inOrder(Roster::StepOrder)) creature->leaveWave();
-    FMUSIC_SetMasterSpeed(MainMusic, 1.0f);
+    FMUSIC_SetMasterSpeed(Sounds.mainMusic, 1.0f);
     game_.text->clear();
 }
 
@@ -286,7 +286,7 @@ GameState runWave(GameObjects& game)
             FocusLoss::clear();  // what happened to the focus while paused is over
             RecordSeam::beginLoop(RecordSeam::Wave);  // the wave goes on as a loop of its own
         }
-        if (FMUSIC_IsFinished(MainMusic)) FMUSIC_PlaySong(MainMusic);
+        if (FMUSIC_IsFinished(Sounds.mainMusic)) FMUSIC_PlaySong(Sounds.mainMusic);
         // The picture's edge is the shooter's edge while the wave is played; a replay leaves the
         // player's pointer alone.
         if (!RecordSeam::replaying()) PointerHold::hold(DisplayMode::scale());

@@ -38,7 +38,7 @@ void AboutScreens::tick()
 bool AboutScreens::hoverButton(const HotItem& button, int x, int y, bool& hovered)
 {
     bool over = button.contains(x, y);
-    if (over && !hovered) playEffect(DingSample, DingChannel);
+    if (over && !hovered) playEffect(Sounds.ding);
     hovered = over;
     return over;
 }

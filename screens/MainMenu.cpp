@@ -64,7 +64,7 @@ GameState MainMenu::update(int x, int y, bool fire, bool escape)
     for (const HotItem& item : Items) {
         if (!item.contains(x, y)) continue;
         over = true;
-        if (hover_ != item.code) playEffect(DingSample, DingChannel);
+        if (hover_ != item.code) playEffect(Sounds.ding);
         if (item.code == NewGame || item.code == Quit)
             result = static_cast<GameState>(item.code);
         else if (fire)

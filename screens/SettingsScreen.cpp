@@ -78,7 +78,7 @@ void SettingsScreen::enter(int code)
 {
     if (code == MusicOff || code == EffectsOff) return;
     if (musicRow(code) || effectRow(code)) setMaster(levelOf(code));
-    playEffect(DingSample, DingChannel);
+    playEffect(Sounds.ding);
 }
 
 // Fire down on Full Screen or Windowed switches, also when the press began elsewhere and was
@@ -140,7 +140,7 @@ void SettingsScreen::draw(BITMAP* bmp, const TextFx& text, int x, int y) const
 void SettingsScreen::leave()
 {
     setMaster(currentSettings().sfxVolume);
-    FMUSIC_SetMasterVolume(MainMusic, currentSettings().musicVolume);
+    FMUSIC_SetMasterVolume(Sounds.mainMusic, currentSettings().musicVolume);
     writeSettings();
 }
 

@@ -21,28 +21,45 @@ sleep 4  # the tiles and the lives animation, which read no key
 hold Down 0.8  # onto the bottom edge, below every field row
 
 # --- the game to its end: shots from Space, then the chains left to reach the shooter -------------
+# The score's digits on the status bar, as a checksum of their pixels.
+score_look() { convert "$1" -crop 130x18+136+459 +repage rgb:- | md5sum; }
+# gameover: the name entry of a game that enters the table; table: the game-over screen without it.
 screen_kind() {
     if [ "$(region_mean "$1" 0 0 640 340)" -gt 50 ]; then echo playing; return; fi
-    if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then
-        echo gameover
+    if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ]; then
+        if [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then echo gameover; else echo table; fi
     else
         echo other
     fi
 }
+# Space held until the game has a score (a game without one has no place in the table): whatever
+# stands in the shooter's column is shot away, and it moves along now and then.
+unscored=$(score_look "$(shot keys-unscored)")
 xdotool keydown space
-sleep 2.5  # standing still: whatever stands in this column is shot away (a score the table keeps)
-hold Left 1.0
-hold Right 1.6
-hold Left 1.0
+scored=no
+for i in $(seq 60); do
+    [ "$(score_look "$(shot keys-scoring)")" != "$unscored" ] && { scored=yes; break; }
+    if [ $(( i % 8 )) = 0 ]; then hold Left 0.4; elif [ $(( i % 8 )) = 4 ]; then hold Right 0.4; else sleep 0.5; fi
+done
 xdotool keyup space
+[ "$scored" = yes ] || fail "Space held for half a minute and more gave no score"
 OVER=""
 last=""
+tables=0
 for _ in $(seq 400); do
     s=$(shot keys-game)
     kind=$(screen_kind "$s")
     [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
     last=$kind
     if [ "$kind" = gameover ]; then OVER=$s; break; fi
+    # The game-over screen's table without a name entry, looked at three times: no place in the table.
+    if [ "$kind" = table ]; then
+        tables=$(( ${tables:-0} + 1 ))
+        [ "$tables" -lt 3 ] || fail "the game ended without the name entry of a place in the table"
+        sleep 0.5
+        continue
+    fi
+    tables=0
     # Into the chains' way: along the bottom edge to and fro.
     [ "$kind" = playing ] && { hold Left 0.6; hold Right 0.6; } || { press space; sleep 0.5; }
 done

@@ -102,13 +102,13 @@ TEST_F(AboutScreensTest, PagingOutAtEitherEndOrEscapeLeaves)
 TEST_F(AboutScreensTest, EachButtonDingsWhenThePointerComesOverIt)
 {
     AboutScreens about(game);
-    int before = effectPlayCount(DingSample);
+    int before = effectPlayCount(Sounds.ding.sample);
     for (int i = 0; i < 5; ++i) on(about, AboutScreens::OnButton, false);
-    EXPECT_EQ(effectPlayCount(DingSample), before + 1);
+    EXPECT_EQ(effectPlayCount(Sounds.ding.sample), before + 1);
     on(about, AboutScreens::BackButton, false);
     away(about);
     on(about, AboutScreens::BackButton, false);
-    EXPECT_EQ(effectPlayCount(DingSample), before + 3);
+    EXPECT_EQ(effectPlayCount(Sounds.ding.sample), before + 3);
 }
 
 TEST_F(AboutScreensTest, ThePagesShowTheirTextsAndObjects)

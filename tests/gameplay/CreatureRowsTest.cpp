@@ -34,7 +34,7 @@ protected:
     {
         EXPECT_EQ(game.progress.score, points) << what;
         EXPECT_EQ(game.progress.hits, 1) << what;
-        EXPECT_EQ(effectPlayCount(BulletHitSample), hitSounds + 1) << what;
+        EXPECT_EQ(effectPlayCount(Sounds.bulletHit.sample), hitSounds + 1) << what;
         ASSERT_EQ(game.kabooms->runningCount(), 1) << what;
         EXPECT_TRUE(kaboomDrawnAt(kaboomX, kaboomY)) << what;
         ASSERT_EQ(game.text->effects.size(), 1u) << what;
@@ -64,7 +64,7 @@ protected:
     void resetScore()
     {
         game.progress.score = game.progress.hits = 0;
-        hitSounds = effectPlayCount(BulletHitSample);
+        hitSounds = effectPlayCount(Sounds.bulletHit.sample);
         game.kabooms->clear();
         game.text->clear();
     }
@@ -120,7 +120,7 @@ TEST_F(CreatureRowsTest, SpiderTooHighUsesUpTheBulletForNothing)
     EXPECT_FALSE(game.bullet->inFlight());
     EXPECT_EQ(game.progress.score, 0);
     EXPECT_EQ(game.progress.hits, 0);
-    EXPECT_EQ(effectPlayCount(BulletHitSample), hitSounds);
+    EXPECT_EQ(effectPlayCount(Sounds.bulletHit.sample), hitSounds);
     EXPECT_EQ(game.kabooms->runningCount(), 0);
     EXPECT_EQ(spider.y, 60) << "walks on";
 }
@@ -156,10 +156,10 @@ TEST_F(CreatureRowsTest, CreatureTouchKillsThePlayerWithOneExplosionSound)
         if (c.dragonfly) game.roster->dragonfly().entryWait = 0, game.roster->dragonfly().x = px - 4, game.roster->dragonfly().y = py - 8;
         game.roster->slug().startWave(5);
         if (c.slug) game.roster->slug().entryWait = 0, game.roster->slug().x = px - 4, game.roster->slug().y = py - 8;
-        int sounds = effectPlayCount(PlayerExplodeSample);
+        int sounds = effectPlayCount(Sounds.playerExplode.sample);
         ticks(1);
         EXPECT_EQ(game.player->dying(), c.dies);
-        EXPECT_EQ(effectPlayCount(PlayerExplodeSample), sounds + (c.dies ? 1 : 0));
+        EXPECT_EQ(effectPlayCount(Sounds.playerExplode.sample), sounds + (c.dies ? 1 : 0));
     }
 }
 
@@ -167,8 +167,8 @@ TEST_F(CreatureRowsTest, CreatureTouchKillsThePlayerWithOneExplosionSound)
 // ticks; ten seconds later both come back. Leaving the wave restores the music at once.
 TEST_F(CreatureRowsTest, SlugSlowMotionIsHeardAndSeen)
 {
-    MainMusic = FMUSIC_LoadSong("mainMusic.xm");
-    ASSERT_NE(MainMusic, nullptr);
+    Sounds.mainMusic = FMUSIC_LoadSong("mainMusic.xm");
+    ASSERT_NE(Sounds.mainMusic, nullptr);
     loop->begin();
     loop->creatureCountdown = 1;
     Spider& spider = game.roster->spider();
@@ -192,7 +192,7 @@ TEST_F(CreatureRowsTest, SlugSlowMotionIsHeardAndSeen)
     for (auto p : phases) {
         ticks(p.untilTick - now);
         now = p.untilTick + 60;
-        EXPECT_NEAR(MainMusic->speed(), p.speed, 1e-5) << "tick " << p.untilTick;
+        EXPECT_NEAR(Sounds.mainMusic->speed(), p.speed, 1e-5) << "tick " << p.untilTick;
         EXPECT_EQ(creatureStepsIn(60), p.stepsIn60) << "tick " << p.untilTick;
     }
     slug.startWave(5);
@@ -200,11 +200,11 @@ TEST_F(CreatureRowsTest, SlugSlowMotionIsHeardAndSeen)
     slug.x = 200, slug.y = 80;
     hitAt(200, 80, Shot);
     ticks(900);
-    EXPECT_NEAR(MainMusic->speed(), 0.5f, 1e-5);
+    EXPECT_NEAR(Sounds.mainMusic->speed(), 0.5f, 1e-5);
     loop->end();
-    EXPECT_NEAR(MainMusic->speed(), 1.0f, 1e-5);
-    FMUSIC_FreeSong(MainMusic);
-    MainMusic = nullptr;
+    EXPECT_NEAR(Sounds.mainMusic->speed(), 1.0f, 1e-5);
+    FMUSIC_FreeSong(Sounds.mainMusic);
+    Sounds.mainMusic = nullptr;
 }
 
 } // namespace

@@ -16,8 +16,8 @@ protected:
     {
         addChain(40, 40, 0);  // a chain keeps the wave going
         // The sound library starts afresh for each test: no effect keeps a channel of an earlier one.
-        for (int* channel : {&DingChannel, &FireChannel, &BulletHitChannel, &MushroomExplodeChannel,
-                             &PoisonExplodeChannel, &PlayerExplodeChannel})
+        for (int* channel : {&Sounds.ding.channel, &Sounds.fire.channel, &Sounds.bulletHit.channel, &Sounds.mushroomExplode.channel,
+                             &Sounds.poisonExplode.channel, &Sounds.playerExplode.channel})
             *channel = -1;
     }
 
@@ -78,11 +78,11 @@ TEST_F(FlyerWaveTest, ButterflyAndWaspKillsScoreWithTheirExplosionPlaces)
             game.field->kabooms.push_back(FieldKaboom::start(PoisonKaboom, x + 4, y + 4));
         else
             bulletAt(x + (c.wasp ? 22 : 14), y + 12);
-        int thuds = effectPlayCount(BulletHitSample);
+        int thuds = effectPlayCount(Sounds.bulletHit.sample);
         ticks(1);
         EXPECT_EQ(game.progress.score, c.points) << c.name;
         EXPECT_EQ(game.progress.hits, 1) << c.name;
-        EXPECT_EQ(effectPlayCount(BulletHitSample), thuds + 1) << c.name;
+        EXPECT_EQ(effectPlayCount(Sounds.bulletHit.sample), thuds + 1) << c.name;
         ASSERT_FALSE(game.text->effects.empty()) << c.name;
         EXPECT_EQ(game.text->effects.back().x, x) << c.name;
         EXPECT_EQ(game.text->effects.back().y, y) << c.name;
@@ -113,10 +113,10 @@ TEST_F(FlyerWaveTest, WaspOrButterflyTouchingThePlayerKillsItWithOneBang)
         game.roster->butterfly().startWave(6);
         if (c.wasp) waspAt(px - 12, py - 16);
         if (c.butterfly) butterflyAt(px - 4, py - 12);
-        int bangs = effectPlayCount(PlayerExplodeSample);
+        int bangs = effectPlayCount(Sounds.playerExplode.sample);
         ticks(1);
         EXPECT_TRUE(game.player->dying()) << c.name;
-        EXPECT_EQ(effectPlayCount(PlayerExplodeSample), bangs + 1) << c.name;
+        EXPECT_EQ(effectPlayCount(Sounds.playerExplode.sample), bangs + 1) << c.name;
     }
 }
 

@@ -15,9 +15,9 @@ GameFixture::GameFixture()
         if (ext == ".pcx" || ext == ".wav" || ext == ".xm") copyGameFile(entry.path().filename().string());
     }
     FSOUND_Init(44100, 32, 0);
-    for (auto [sample, file] : {std::pair{&DingSample, "ding.wav"}, {&FireSample, "fire.wav"},
-                                {&BulletHitSample, "bulletHit.wav"}, {&MushroomExplodeSample, "mushroomExplode.wav"},
-                                {&PoisonExplodeSample, "poisonExplode.wav"}, {&PlayerExplodeSample, "playerExplode.wav"}})
+    for (auto [sample, file] : {std::pair{&Sounds.ding.sample, "ding.wav"}, {&Sounds.fire.sample, "fire.wav"},
+                                {&Sounds.bulletHit.sample, "bulletHit.wav"}, {&Sounds.mushroomExplode.sample, "mushroomExplode.wav"},
+                                {&Sounds.poisonExplode.sample, "poisonExplode.wav"}, {&Sounds.playerExplode.sample, "playerExplode.wav"}})
         *sample = Assets::loadSample(file);
     SharedPictures::load();
     game.create();

@@ -28,13 +28,13 @@ TEST_F(WaveLoopTest, CentipedeShotsScoreByWhatWasHit)
         game.swarm->chains.clear();
         addChain(200, 100, 3);
         addChain(400, 40, 0);  // a second chain keeps the wave going
-        int hits = effectPlayCount(BulletHitSample);
+        int hits = effectPlayCount(Sounds.bulletHit.sample);
         bulletAt(c.bulletX, 102);
         ticks(1);
         EXPECT_EQ(game.progress.score, c.points) << c.name;
         EXPECT_EQ(game.progress.hits, 1) << c.name;
         EXPECT_EQ(game.progress.headsOnlyBonus, c.headsOnlyAfter) << c.name;
-        EXPECT_EQ(effectPlayCount(BulletHitSample), hits + 1) << c.name;
+        EXPECT_EQ(effectPlayCount(Sounds.bulletHit.sample), hits + 1) << c.name;
         EXPECT_FALSE(game.bullet->inFlight()) << c.name;
         EXPECT_EQ(game.kabooms->runningCount(), 1) << c.name;
         ASSERT_FALSE(game.text->effects.empty());
@@ -66,8 +66,8 @@ TEST_F(WaveLoopTest, FieldShotsScoreByWhatWasDestroyed)
         int score, hits;
         SoundSample** sound;
     } cases[] = {
-        {"mushroom after four bullet", Mushroom, 4, 1, 4, &MushroomExplodeSample},
-        {"red toadstool", RedToadstool, 1, 5, 4, &PoisonExplodeSample},
+        {"mushroom after four bullet", Mushroom, 4, 1, 4, &Sounds.mushroomExplode.sample},
+        {"red toadstool", RedToadstool, 1, 5, 4, &Sounds.poisonExplode.sample},
         {"purple toadstool", PurpleToadstool, 1, 0, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -118,11 +118,11 @@ TEST_F(WaveLoopTest, HeldFireShootsAgainOnTheTickTheBulletIsGone)
 {
     addChain(40, 40, 0);
     holdFire(true);
-    int zaps = effectPlayCount(FireSample);
+    int zaps = effectPlayCount(Sounds.fire.sample);
     ticks(1);
     ASSERT_TRUE(game.bullet->inFlight());
     EXPECT_EQ(game.progress.shots, 1);
-    EXPECT_EQ(effectPlayCount(FireSample), zaps + 1);
+    EXPECT_EQ(effectPlayCount(Sounds.fire.sample), zaps + 1);
     int y0 = game.bullet->y;
     ticks(2 * (y0 + 1) - 1);
     EXPECT_EQ(game.progress.shots, 1);
@@ -135,11 +135,11 @@ TEST_F(WaveLoopTest, TouchingChainKillsThePlayerAndEndsTheWaveAfterTheExplosion)
 {
     addChain(40, 40, 0);
     ticks(1);  // the player walks to the pointer
-    int booms = effectPlayCount(PlayerExplodeSample);
+    int booms = effectPlayCount(Sounds.playerExplode.sample);
     addChain(game.player->x, game.player->y, 0);
     ticks(1);
     EXPECT_TRUE(game.player->dying());
-    EXPECT_EQ(effectPlayCount(PlayerExplodeSample), booms + 1);
+    EXPECT_EQ(effectPlayCount(Sounds.playerExplode.sample), booms + 1);
     int ticksToEnd = 0;
     while (loop->result == Playing && ticksToEnd < 2000) {
         ticks(1);
@@ -147,7 +147,7 @@ TEST_F(WaveLoopTest, TouchingChainKillsThePlayerAndEndsTheWaveAfterTheExplosion)
     }
     EXPECT_EQ(loop->result, PlayerKilled);
     EXPECT_EQ(ticksToEnd, 50 + 5 * 100);
-    EXPECT_EQ(effectPlayCount(PlayerExplodeSample), booms + 1);
+    EXPECT_EQ(effectPlayCount(Sounds.playerExplode.sample), booms + 1);
     // After the death nothing scores and nothing fires.
     holdFire(true);
     int score = game.progress.score, shots = game.progress.shots;
@@ -216,13 +216,13 @@ TEST_F(WaveLoopTest, WonWaveFiresNoMoreOnTheRemainingTicksOfTheFrame)
     addChain(200, 100, 0);
     holdFire(true);
     bulletAt(204, 102);
-    int zaps = effectPlayCount(FireSample);
+    int zaps = effectPlayCount(Sounds.fire.sample);
     ticks(1);
     ASSERT_EQ(loop->result, WaveWon);
     for (int i = 0; i < 5; ++i) {
         ticks(1);
         EXPECT_EQ(game.progress.shots, 0) << "tick " << i + 2;
-        EXPECT_EQ(effectPlayCount(FireSample), zaps) << "tick " << i + 2;
+        EXPECT_EQ(effectPlayCount(Sounds.fire.sample), zaps) << "tick " << i + 2;
         EXPECT_FALSE(game.bullet->inFlight()) << "tick " << i + 2;
     }
     EXPECT_EQ(game.progress.hits, 1);
@@ -241,7 +241,7 @@ TEST_F(WaveLoopTest, ExplosionKillOfTheLastChainWinsTheWave)
     last.x = 324;  // the last chain walks into the cloud
     last.y = 164;
     holdFire(true);
-    int zaps = effectPlayCount(FireSample);
+    int zaps = effectPlayCount(Sounds.fire.sample);
     int hits = game.progress.hits;
     ticks(1);
     EXPECT_EQ(loop->result, WaveWon);
@@ -252,7 +252,7 @@ TEST_F(WaveLoopTest, ExplosionKillOfTheLastChainWinsTheWave)
     ticks(3);
     EXPECT_EQ(loop->result, WaveWon);
     EXPECT_EQ(game.progress.shots, 0);
-    EXPECT_EQ(effectPlayCount(FireSample), zaps);
+    EXPECT_EQ(effectPlayCount(Sounds.fire.sample), zaps);
     EXPECT_FALSE(game.bullet->inFlight());
 }
 

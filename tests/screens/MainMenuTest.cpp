@@ -36,7 +36,7 @@ protected:
     FontFixture fonts;
     std::unique_ptr<GameObjects> game = textOnly(fonts.text);
     MainMenu menu{*game};
-    int dings() const { return effectPlayCount(DingSample); }
+    int dings() const { return effectPlayCount(Sounds.ding.sample); }
 };
 
 // Centre of a menu item's hover rectangle.

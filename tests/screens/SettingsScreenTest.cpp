@@ -54,7 +54,7 @@ protected:
         screen.update(o.X + o.w / 2, o.Y + o.h / 2, left, space, false);
     }
     void nowhere(bool left = false) { screen.update(600, 20, left, false, false); }
-    int dings() const { return effectPlayCount(DingSample); }
+    int dings() const { return effectPlayCount(Sounds.ding.sample); }
 
     FontFixture fonts;  // also the temporary working folder for settings.bin
     SettingsScreen screen;
