@@ -53,7 +53,17 @@ e2e_setup() {
 
 e2e_cleanup() {
     close_messages
-    [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null || true
+    # The game goes before its display does: a game still drawing when its X server vanishes may
+    # never end. Given 5 s to end on its own, it is then killed.
+    if [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null; then
+        local state
+        for _ in $(seq 50); do
+            state=$(ps -o stat= -p "$GAME_PID" 2>/dev/null) || break
+            [[ "$state" == Z* ]] && break  # ended, not yet collected
+            sleep 0.1
+        done
+        kill -KILL "$GAME_PID" 2>/dev/null || true
+    fi
     [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null || true
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
     wait 2>/dev/null || true

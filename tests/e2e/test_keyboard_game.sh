@@ -23,18 +23,25 @@ hold Down 0.8  # onto the bottom edge, below every field row
 # --- the game to its end: shots from Space, then the chains left to reach the shooter -------------
 # The score's digits on the status bar, as a checksum of their pixels.
 score_look() { convert "$1" -crop 130x18+136+459 +repage rgb:- | md5sum; }
-# gameover: the name entry of a game that enters the table; table: the game-over screen without it.
 screen_kind() {
     if [ "$(region_mean "$1" 0 0 640 340)" -gt 50 ]; then echo playing; return; fi
-    if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ]; then
-        if [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then echo gameover; else echo table; fi
+    if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then
+        echo gameover
     else
         echo other
     fi
 }
 # Space held until the game has a score (a game without one has no place in the table): whatever
 # stands in the shooter's column is shot away, and it moves along now and then.
-unscored=$(score_look "$(shot keys-unscored)")
+# The score's look at 0, once two looks half a second apart agree (the tiles that reveal the wave,
+# the status bar with it, are gone).
+unscored=""
+for _ in $(seq 20); do
+    look=$(score_look "$(shot keys-unscored)")
+    [ "$look" = "$unscored" ] && break
+    unscored=$look
+    sleep 0.5
+done
 xdotool keydown space
 scored=no
 for i in $(seq 60); do
@@ -45,21 +52,12 @@ xdotool keyup space
 [ "$scored" = yes ] || fail "Space held for half a minute and more gave no score"
 OVER=""
 last=""
-tables=0
 for _ in $(seq 400); do
     s=$(shot keys-game)
     kind=$(screen_kind "$s")
     [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
     last=$kind
     if [ "$kind" = gameover ]; then OVER=$s; break; fi
-    # The game-over screen's table without a name entry, looked at three times: no place in the table.
-    if [ "$kind" = table ]; then
-        tables=$(( ${tables:-0} + 1 ))
-        [ "$tables" -lt 3 ] || fail "the game ended without the name entry of a place in the table"
-        sleep 0.5
-        continue
-    fi
-    tables=0
     # Into the chains' way: along the bottom edge to and fro.
     [ "$kind" = playing ] && { hold Left 0.6; hold Right 0.6; } || { press space; sleep 0.5; }
 done
