@@ -2,6 +2,11 @@
 # Source this file; call e2e_setup GAME_DIR [WxH, the display's size: 800x600] first.
 set -euo pipefail
 
+# Every deadline below is what a quiet machine needs, times this: a loaded machine (the tests run
+# side by side, a compiler beside them) may be several times slower. A deadline only waits for what
+# should appear, so a longer one makes no check weaker.
+E2E_PATIENCE=${E2E_PATIENCE:-3}
+
 e2e_setup() {
     GAME_SRC=$1
     local size=${2:-800x600}
@@ -71,17 +76,32 @@ e2e_cleanup() {
 }
 
 # Starts a window manager on the test's display, openbox (with the rc.xml $1 when given), and waits
-# until it manages windows.
+# until it manages windows. An openbox that ends at once without opening the display (seen now and
+# then on a loaded machine, with the display serving) is reported and started again, twice at most.
 start_wm() {
-    openbox ${1:+--config-file "$1"} >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 100); do
-        wmctrl -m 2>/dev/null | grep -qi openbox && return 0
-        sleep 0.1
+    local try
+    for try in 1 2 3; do
+        openbox ${1:+--config-file "$1"} >"$WORK/openbox.log" 2>&1 &
+        WM_PID=$!
+        for _ in $(seq $(( 100 * E2E_PATIENCE ))); do
+            wmctrl -m 2>/dev/null | grep -qi openbox && return 0
+            kill -0 "$WM_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$WM_PID" 2>/dev/null && break
+        wait "$WM_PID" 2>/dev/null || true
+        echo "openbox start $try on $DISPLAY ended: $(cat "$WORK/openbox.log"); $(display_state)" >&2
+        sleep 0.5
     done
-    local xvfb=gone
+    fail "openbox did not start on $DISPLAY: $(cat "$WORK/openbox.log"); $(display_state)"
+}
+
+# What the test's display is doing, for a failure message.
+display_state() {
+    local xvfb=gone answers=no
     kill -0 "$XVFB_PID" 2>/dev/null && xvfb="running (pid $XVFB_PID)"
-    fail "openbox did not start on $DISPLAY, whose Xvfb is $xvfb: $(cat "$WORK/openbox.log")"
+    xdpyinfo >/dev/null 2>&1 && answers=yes
+    echo "its Xvfb is $xvfb, answers: $answers, files: $(ls -l /tmp/.X11-unix/X$DISPLAY_NUM /tmp/.X$DISPLAY_NUM-lock 2>&1 | tr '\n' ' ')"
 }
 
 # On standard error, so the reason shows also when it ends a $(...) such as $(shot name).
@@ -98,11 +118,11 @@ game_preload() {
     echo "${runtime:+$runtime }$1"
 }
 
-# Sets WID to the game's window once it appears, for up to 15 s, or to "" when the game ($GAME_PID)
+# Sets WID to the game's window once it appears, for up to 15 s (times the patience), or to "" when the game ($GAME_PID)
 # ends first or it does not appear.
 await_window() {
     WID=""
-    for _ in $(seq 150); do
+    for _ in $(seq $(( 150 * E2E_PATIENCE ))); do
         WID=$(xdotool search --name Scolopendra 2>/dev/null | head -n 1 || true)
         [ -n "$WID" ] && return 0
         kill -0 "$GAME_PID" 2>/dev/null || return 0
@@ -130,12 +150,12 @@ start_game() {
     xdotool windowfocus "$WID" 2>/dev/null || true
 }
 
-# Waits up to $1 seconds for the game to exit and sets GAME_RC to its exit code ("running" if it
+# Waits up to $1 seconds (times the patience) for the game to exit and sets GAME_RC to its exit code ("running" if it
 # did not end). Only the shell that started the game can collect its code, so call it directly,
 # never inside $(...). Message boxes the game opens meanwhile are closed (close_messages).
 wait_exit() {
     GAME_RC=running
-    for _ in $(seq $(( $1 * 10 ))); do
+    for _ in $(seq $(( $1 * 10 * E2E_PATIENCE ))); do
         close_messages
         if ! kill -0 "$GAME_PID" 2>/dev/null; then
             GAME_RC=0
@@ -202,10 +222,10 @@ start_and_press_play() {
     await_shot 20 "$E2E_NAME-intro" intro_showing || fail "PLAY did not show the wave intro: $SEEN"
 }
 
-# Waits up to $1 seconds (whole seconds) until the command "$2 ..." succeeds, trying it every 0.2 s.
+# Waits up to $1 seconds (whole seconds, times the patience) until the command "$2 ..." succeeds, trying it every 0.2 s.
 # Checks set SEEN to what they saw, so that a failure can say what was seen last.
 await() {
-    local end=$(( $(date +%s) + $1 ))
+    local end=$(( $(date +%s) + $1 * E2E_PATIENCE ))
     shift
     SEEN=""
     while :; do
@@ -459,17 +479,17 @@ glide_steps() {  # from x, from y, to x, to y; one xdotool run for the whole way
 }
 
 # Finds the game window again (a new display mode may bring a new window) and gives it the focus.
-# Waits (up to 5 s) for a window of that name that is mapped and viewable: the old one may still be
+# Waits (up to 5 s, times the patience) for a window of that name that is mapped and viewable: the old one may still be
 # on its way out.
 refind_window() {
     window_showing 5 || fail "the game window is gone: $(cat "$WORK/game.log")"
     xdotool windowfocus "$WID" 2>/dev/null || true
 }
 
-# True (with WID set) once a window of the game's name is mapped and viewable, within $1 seconds.
+# True (with WID set) once a window of the game's name is mapped and viewable, within $1 seconds (times the patience).
 window_showing() {
     local w
-    for _ in $(seq $(( $1 * 10 ))); do
+    for _ in $(seq $(( $1 * 10 * E2E_PATIENCE ))); do
         for w in $(xdotool search --name Scolopendra 2>/dev/null || true); do
             if xwininfo -id "$w" 2>/dev/null | grep -q "IsViewable"; then
                 WID=$w

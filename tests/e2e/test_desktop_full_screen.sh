@@ -37,17 +37,17 @@ display_byte() { od -An -tu1 -j2 -N1 "$WORK/settings.bin" | tr -d ' '; }
 size_of() { xwininfo -id "$WID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 pointer_x() { xdotool getmouselocation --shell | awk -F= '/^X=/ { print $2 }'; }
 pointer_y() { xdotool getmouselocation --shell | awk -F= '/^Y=/ { print $2 }'; }
-# Waits up to $1 s for the window to be $2 (WxH); the size seen last is in SEEN_SIZE.
+# Waits up to $1 s (times the patience) for the window to be $2 (WxH); the size seen last is in SEEN_SIZE.
 await_size() {
-    for _ in $(seq $(( $1 * 10 ))); do
+    for _ in $(seq $(( $1 * 10 * E2E_PATIENCE ))); do
         window_showing 1 && SEEN_SIZE=$(size_of) && [ "$SEEN_SIZE" = "$2" ] && return 0
         sleep 0.1
     done
     return 1
 }
-# Waits up to $1 s for settings.bin's display byte to be $2.
+# Waits up to $1 s (times the patience) for settings.bin's display byte to be $2.
 await_byte() {
-    for _ in $(seq $(( $1 * 10 ))); do
+    for _ in $(seq $(( $1 * 10 * E2E_PATIENCE ))); do
         [ "$(display_byte 2>/dev/null)" = "$2" ] && return 0
         sleep 0.1
     done

@@ -29,9 +29,9 @@ shooter_now() {
 }
 # How many times the game's log says the pad was taken (or let go: $1 = "let go").
 log_count() { grep -c "game pad ${1:-Virtual Controller taken}" "$WORK/game.log" || true; }
-# Waits up to $2 s for the log to count $1 of line $3.
+# Waits up to $2 s (times the patience) for the log to count $1 of line $3.
 await_log() {
-    for _ in $(seq $(( $2 * 10 ))); do
+    for _ in $(seq $(( $2 * 10 * E2E_PATIENCE ))); do
         [ "$(log_count "${3:-}")" -ge "$1" ] && return 0
         sleep 0.1
     done
