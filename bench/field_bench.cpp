@@ -14,16 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "field/MushroomField.h"
 #include "sprites/PixelMask.h"
 
 namespace {
-
-void startAllegro()
-{
-    if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
-    set_color_depth(32);
-}
 
 // A sprite-like mask: an opaque ellipse filling the w x h frame, magenta corners.
 PixelMask* ellipseMask(int w, int h)
@@ -66,14 +61,6 @@ int sweep(OverlapTest test, const PixelMask* a, const PixelMask* b)
 int sweepCalls(const PixelMask* a, const PixelMask* b)
 {
     return (a->h + b->h + 4) * (a->w + b->w + 4);
-}
-
-// Thread CPU time in nanoseconds: the machine is shared, so wall time says little.
-double cpuNow()
-{
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e9 + t.tv_nsec;
 }
 
 // CPU nanoseconds per call of test, the best of a few runs of repeated sweeps.

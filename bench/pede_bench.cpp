@@ -11,6 +11,7 @@
 #include <ctime>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
 #include "sprites/Bullet.h"
@@ -18,20 +19,6 @@
 namespace {
 
 const double TickBudgetNs = 1e6;
-
-void startAllegro()
-{
-    if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
-    set_color_depth(32);
-}
-
-// Thread CPU time in nanoseconds: the machine is shared, so wall time says little.
-double cpuNow()
-{
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e9 + t.tv_nsec;
-}
 
 void writeOpaque(const char* name, int w, int h)
 {

@@ -3,18 +3,14 @@
 // 1000 a second); also the recording's size, in bytes and bytes per simulated minute.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "gameplay/GameObjects.h"
+#include "gameplay/HeadlessStart.h"
 #include "gameplay/ReplayRun.h"
-#include "gameplay/SharedPictures.h"
-#include "gameplay/StatusBar.h"
-#include "platform/BackBuffer.h"
 #include "tests/soak/SoakGame.h"
 #include "text/TextFx.h"
 
@@ -24,14 +20,8 @@ namespace {
 GameObjects* replayGame()
 {
     static GameObjects* objects = [] {
-        if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
-        set_color_depth(32);
-        if (chdir(GAME_DIR) != 0) std::abort();
-        SharedPictures::load();
-        StatusBar::load();
-        if (!backBuffer()) createBackBuffer();
         auto* g = new GameObjects();
-        g->create();
+        if (!HeadlessStart::begin(*g, GAME_DIR, "benchmarks")) std::abort();
         return g;
     }();
     return objects;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "bench/BenchSupport.h"
 #include "platform/DisplayMode.h"
 
 namespace {
@@ -16,8 +17,7 @@ struct Pictures {
     BITMAP* shown = nullptr;
     Pictures(int factor)
     {
-        if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
-        set_color_depth(32);
+        startAllegro();
         game = create_bitmap(640, 480);
         shown = create_bitmap(640 * factor, 480 * factor);
         for (int y = 0; y < 480; ++y)

@@ -3,9 +3,7 @@
 // composing one frame into the back buffer. Waves 5 and 21 bring the spider, dragonfly and slug.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -15,8 +13,7 @@
 #include "field/MushroomField.h"
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameRun.h"
-#include "gameplay/SharedPictures.h"
-#include "gameplay/StatusBar.h"
+#include "gameplay/HeadlessStart.h"
 #include "gameplay/WaveLoop.h"
 #include "pede/PedeSwarm.h"
 #include "platform/BackBuffer.h"
@@ -29,14 +26,8 @@ namespace {
 GameObjects* game()
 {
     static GameObjects* objects = [] {
-        if (!system_driver) install_allegro(SYSTEM_NONE, &errno, atexit);
-        set_color_depth(32);
-        if (chdir(GAME_DIR) != 0) std::abort();
-        SharedPictures::load();
-        StatusBar::load();
-        createBackBuffer();
         auto* g = new GameObjects();
-        g->create();
+        if (!HeadlessStart::begin(*g, GAME_DIR, "benchmarks")) std::abort();
         return g;
     }();
     return objects;

@@ -14,7 +14,7 @@
 
 bool HeadlessStart::begin(GameObjects& game, const char* folder, const char* program)
 {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+    if (!system_driver && install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
         std::fprintf(stderr, "%s: Allegro cannot start\n", program);
         return false;
     }
@@ -25,7 +25,7 @@ bool HeadlessStart::begin(GameObjects& game, const char* folder, const char* pro
     }
     StatusBar::load();
     SharedPictures::load();
-    createBackBuffer();
+    if (!backBuffer()) createBackBuffer();
     game.create();
     return true;
 }

@@ -4,6 +4,7 @@ file(GLOB fuzz_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 scolo_objects(fuzz_objs ${ALL_MODULES})
 add_executable(fuzz_replay ${fuzz_src} ${CMAKE_CURRENT_LIST_DIR}/../soak/SoakHand.cpp
                ${CMAKE_CURRENT_LIST_DIR}/../soak/SoakGame.cpp ${fuzz_objs} ${sanitizer_src})
+scolo_unity(fuzz_replay)
 target_include_directories(fuzz_replay PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(fuzz_replay PRIVATE PkgConfig::ALLEGRO PkgConfig::OPENMPT PkgConfig::SDL2 Threads::Threads)
 target_compile_definitions(fuzz_replay PRIVATE GAME_DIR="${GAME_DIR}"

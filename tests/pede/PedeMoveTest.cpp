@@ -98,18 +98,18 @@ TEST_F(SwarmTest, HeadWalksUpToAMushroomTurnsDownARowAndWalksBack)
     EXPECT_EQ(16, c.y);
 }
 
-struct EdgeRow {
+struct TurnRow {
     int startX;
     int dx;
     int beyondX;  // where the head stands for one step
     int edgeX;    // where it is put back and turns
 };
 
-class EdgeTest : public SwarmTest, public ::testing::WithParamInterface<EdgeRow> {};
+class EdgeTest : public SwarmTest, public ::testing::WithParamInterface<TurnRow> {};
 
 TEST_P(EdgeTest, HeadStepsOnePixelBeyondTheEdgeThenIsPutBackAndTurns)
 {
-    const EdgeRow& row = GetParam();
+    const TurnRow& row = GetParam();
     swarm->chains.push_back(layChain(row.startX, 64, row.dx, 1));
     PedeChain& c = only();
     steps(5);
@@ -126,7 +126,7 @@ TEST_P(EdgeTest, HeadStepsOnePixelBeyondTheEdgeThenIsPutBackAndTurns)
     EXPECT_EQ(row.dx > 0 ? HeadLeft : HeadRight, c.headImage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, EdgeTest, ::testing::Values(EdgeRow{620, 1, 625, 624}, EdgeRow{4, -1, -1, 0}));
+INSTANTIATE_TEST_SUITE_P(Edges, EdgeTest, ::testing::Values(TurnRow{620, 1, 625, 624}, TurnRow{4, -1, -1, 0}));
 
 TEST_F(SwarmTest, RedToadstoolAngersTheHeadWhichWalksThroughIt)
 {

@@ -12,7 +12,7 @@
 
 namespace {
 
-SoundSample* constant(int value, size_t frames)
+SoundSample* newConstant(int value, size_t frames)
 {
     SoundSample* s = new SoundSample;
     s->frames.assign(frames, int16_t(value));
@@ -36,7 +36,7 @@ TEST(SoundEngine, SongAndEffectsShareOneSaturatedMix)
     SongModule* song = SongModule::load("tiny.xm");
     ASSERT_NE(nullptr, song);
     engine.keep(song);
-    SoundSample* loud = constant(32000, 5000);
+    SoundSample* loud = newConstant(32000, 5000);
     engine.keep(loud);
 
     song->play();
@@ -58,7 +58,7 @@ TEST(SoundEngine, ReleasingWhatPlaysSilencesIt)
     dir.writeFile("tiny.xm", tinyXm(8));
     SoundEngine engine(44100, 8);
     SongModule* song = SongModule::load("tiny.xm");
-    SoundSample* sample = constant(500, 5000);
+    SoundSample* sample = newConstant(500, 5000);
     engine.keep(song);
     engine.keep(sample);
     song->play();

@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BuiltPicture.h"
 #include "tools/common/Palette.h"
 
 namespace {
-
-BITMAP* loadBuilt(const std::string& name) { return load_bitmap((std::string(GAME_DIR) + "/" + name).c_str(), nullptr); }
-
-uint32_t rgbAt(BITMAP* bmp, int x, int y)
-{
-    int c = getpixel(bmp, x, y);
-    return static_cast<uint32_t>(getr(c) << 16 | getg(c) << 8 | getb(c));
-}
 
 // The opaque pixels of a 16 x 16 cell, row by row.
 using Shape = std::vector<bool>;

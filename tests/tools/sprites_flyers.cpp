@@ -6,21 +6,16 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/BuiltPicture.h"
 #include "tools/common/Palette.h"
 
 namespace {
 
-struct Sheet {
+struct FlyerSheet {
     const char* name;
     int frame;  // square frames, eight rows of eight
 };
-const Sheet Sheets[] = {{"wasp.pcx", 48}, {"butterfly.pcx", 32}};
-
-uint32_t rgbAt(BITMAP* bmp, int x, int y)
-{
-    int c = getpixel(bmp, x, y);
-    return static_cast<uint32_t>(getr(c) << 16 | getg(c) << 8 | getb(c));
-}
+const FlyerSheet Flyers[] = {{"wasp.pcx", 48}, {"butterfly.pcx", 32}};
 
 bool inPalette(uint32_t c)
 {
@@ -31,8 +26,8 @@ bool inPalette(uint32_t c)
 
 TEST(FlyerSheets, EightRowsOfEightFramesEachWithAWholeCreatureInPaletteColours)
 {
-    for (const Sheet& s : Sheets) {
-        BITMAP* bmp = load_bitmap((std::string(GAME_DIR) + "/" + s.name).c_str(), nullptr);
+    for (const FlyerSheet& s : Flyers) {
+        BITMAP* bmp = loadBuilt(s.name);
         ASSERT_NE(bmp, nullptr) << s.name;
         EXPECT_EQ(bmp->w, 8 * s.frame) << s.name;
         EXPECT_EQ(bmp->h, 8 * s.frame) << s.name;
@@ -59,7 +54,7 @@ TEST(FlyerSheets, EightRowsOfEightFramesEachWithAWholeCreatureInPaletteColours)
 // from the middle of the frame.
 TEST(FlyerSheets, EachWaspRowFacesItsDirectionOfTheLoop)
 {
-    BITMAP* bmp = load_bitmap((std::string(GAME_DIR) + "/wasp.pcx").c_str(), nullptr);
+    BITMAP* bmp = loadBuilt("wasp.pcx");
     ASSERT_NE(bmp, nullptr);
     for (int r = 0; r < 8; ++r) {
         double sx = 0, sy = 0;

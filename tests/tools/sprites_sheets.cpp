@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BuiltPicture.h"
 #include "tools/common/Palette.h"
 
 namespace {
@@ -40,14 +41,6 @@ const Cut Cuts[] = {
     {"pedeBody.pcx", 0, 16, 16, 16, 16, 8},      {"pedeBody.pcx", 0, 32, 16, 16, 16, 8},
     {"pedeBody.pcx", 0, 48, 16, 16, 16, 8},
 };
-
-BITMAP* loadBuilt(const std::string& name) { return load_bitmap((std::string(GAME_DIR) + "/" + name).c_str(), nullptr); }
-
-uint32_t rgbAt(BITMAP* bmp, int x, int y)
-{
-    int c = getpixel(bmp, x, y);
-    return static_cast<uint32_t>(getr(c) << 16 | getg(c) << 8 | getb(c));
-}
 
 int opaqueIn(BITMAP* bmp, int x0, int y0, int w, int h)
 {
