@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "creatures/Wasp.h"
+#include "gameplay/GameChecked.h"
 #include "gameplay/GameRun.h"
 #include "gameplay/GameSounds.h"
 #include "gameplay/Roster.h"
@@ -27,11 +28,13 @@ std::vector<unsigned char> LastRecording;
 GameState playRecordedGame(GameObjects& game)
 {
     GameRecorder recorder(gameStart(game));
-    RecordSeam::checkGame([&game](std::uint32_t check) { return game.progress.fold(check); });
-    RecordSeam::record(&recorder);
-    GameState end = GameRun::play(game);
-    RecordSeam::stop();
-    RecordSeam::checkGame(nullptr);
+    GameState end;
+    {
+        GameChecked checked(game.progress);
+        RecordSeam::record(&recorder);
+        end = GameRun::play(game);
+        RecordSeam::stop();
+    }
     const bool over = end == GameOver;
     std::vector<unsigned char> finished =
         recorder.finish(game.progress.score, game.progress.wave, over ? GameRecorder::Over : GameRecorder::Quit);

@@ -2,6 +2,7 @@
 #include "gameplay/ReplayRun.h"
 
 #include "creatures/Wasp.h"
+#include "gameplay/GameChecked.h"
 #include "gameplay/GameRun.h"
 #include "gameplay/GameSounds.h"
 #include "gameplay/GameState.h"
@@ -37,11 +38,12 @@ ReplayOutcome ReplayRun::play(GameObjects& game, const std::vector<unsigned char
     Wasp& wasp = game.roster->wasp();
     const int ownEntries = wasp.entries;
     wasp.entries = tape.start.waspEntries;
-    RecordSeam::checkGame([&game](std::uint32_t check) { return game.progress.fold(check); });
-    RecordSeam::replay(&tape, paced);
-    GameRun::play(game);
-    out.followed = RecordSeam::stop();
-    RecordSeam::checkGame(nullptr);
+    {
+        GameChecked checked(game.progress);
+        RecordSeam::replay(&tape, paced);
+        GameRun::play(game);
+        out.followed = RecordSeam::stop();
+    }
     wasp.entries = ownEntries;
     out.interrupted = RecordSeam::interrupted();
     out.problem = RecordSeam::problem();

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 
 #include "creatures/Wasp.h"
+#include "gameplay/GameChecked.h"
 #include "gameplay/Roster.h"
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
@@ -234,15 +235,16 @@ TEST_F(ReplayTest, APacedReplayRunsTheLastPassOfALoopWholeAtTheClocksPace)
             ++TickCounter;
         }
     });
-    RecordSeam::checkGame([this](std::uint32_t check) { return game.progress.fold(check); });
-    RecordSeam::replay(&tape, true);
-    RecordSeam::beginLoop(RecordSeam::Pause);
-    int ticks = takeTicks();
-    running = false;
-    clock.join();
-    EXPECT_EQ(ticks, 12);
-    RecordSeam::stop();
-    RecordSeam::checkGame(nullptr);
+    {
+        GameChecked checked(game.progress);
+        RecordSeam::replay(&tape, true);
+        RecordSeam::beginLoop(RecordSeam::Pause);
+        int ticks = takeTicks();
+        running = false;
+        clock.join();
+        EXPECT_EQ(ticks, 12);
+        RecordSeam::stop();
+    }
     clearLeave();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/StateMachine.h"
 #include "field/MushroomField.h"
+#include "gameplay/GameChecked.h"
 #include "gameplay/GameRun.h"
 #include "gameplay/GameState.h"
 #include "platform/HeldControls.h"
@@ -36,16 +37,17 @@ std::vector<unsigned char> SoakGame::play(long quitAfter)
     GameRecorder recorder(gameStart(game_));
     GameState state = GameRun::step(NewGame, game_);
     game_.field->testSeed.reset();
-    RecordSeam::checkGame([this](std::uint32_t check) { return game_.progress.fold(check); });
-    RecordSeam::record(&recorder);
-    while (GameRun::goesOn(state)) {
-        if (state == WaveWon) ++wavesWon;
-        if (state == PlayerKilled) ++deaths;
-        if (state == StartWave) game_.field->testSeed = unsigned(rng_());
-        state = GameRun::step(state, game_);
+    {
+        GameChecked checked(game_.progress);
+        RecordSeam::record(&recorder);
+        while (GameRun::goesOn(state)) {
+            if (state == WaveWon) ++wavesWon;
+            if (state == PlayerKilled) ++deaths;
+            if (state == StartWave) game_.field->testSeed = unsigned(rng_());
+            state = GameRun::step(state, game_);
+        }
+        RecordSeam::stop();
     }
-    RecordSeam::stop();
-    RecordSeam::checkGame(nullptr);
     end = state;
     score = game_.progress.score;
     wave = game_.progress.wave;
