@@ -28,7 +28,11 @@ e2e_setup() {
     XVFB_PID=""
     for n in $(seq 91 160); do
         [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ] || continue
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+        # -noreset: by default an X server resets when its last client leaves, and a client that
+        # connects while it does is refused (openbox, or the game started again after a killed one,
+        # then "cannot open the display": 5 in 40 openbox starts on a loaded machine at 3840 x 2160,
+        # none in 80 with -noreset).
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
         # Xvfb writes its lock file before it serves: a loaded machine may take many seconds more.
         local serves=no
@@ -76,22 +80,14 @@ e2e_cleanup() {
 }
 
 # Starts a window manager on the test's display, openbox (with the rc.xml $1 when given), and waits
-# until it manages windows. An openbox that ends at once without opening the display (seen now and
-# then on a loaded machine, with the display serving) is reported and started again, twice at most.
+# until it manages windows.
 start_wm() {
-    local try
-    for try in 1 2 3; do
-        openbox ${1:+--config-file "$1"} >"$WORK/openbox.log" 2>&1 &
-        WM_PID=$!
-        for _ in $(seq $(( 100 * E2E_PATIENCE ))); do
-            wmctrl -m 2>/dev/null | grep -qi openbox && return 0
-            kill -0 "$WM_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -0 "$WM_PID" 2>/dev/null && break
-        wait "$WM_PID" 2>/dev/null || true
-        echo "openbox start $try on $DISPLAY ended: $(cat "$WORK/openbox.log"); $(display_state)" >&2
-        sleep 0.5
+    openbox ${1:+--config-file "$1"} >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq $(( 100 * E2E_PATIENCE ))); do
+        wmctrl -m 2>/dev/null | grep -qi openbox && return 0
+        kill -0 "$WM_PID" 2>/dev/null || break
+        sleep 0.1
     done
     fail "openbox did not start on $DISPLAY: $(cat "$WORK/openbox.log"); $(display_state)"
 }
@@ -131,21 +127,10 @@ await_window() {
 }
 
 # Starts the game in the work folder; its output goes to $WORK/game.log.
-# A start right after a killed game has now and then (about once in a hundred such starts) found no
-# X display to open; that start is reported and made once more.
 start_game() {
-    local try
-    WID=""
-    for try in 1 2; do
-        (cd "$WORK" && exec ./scolopendra) >"$WORK/game.log" 2>&1 &
-        GAME_PID=$!
-        await_window
-        [ -n "$WID" ] && break
-        grep -q "cannot open a 640 x 480 display" "$WORK/game.log" || break
-        wait "$GAME_PID" 2>/dev/null || true
-        echo "start $try found no display ($(cat "$WORK/game.log")); starting again" >&2
-        sleep 0.5
-    done
+    (cd "$WORK" && exec ./scolopendra) >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    await_window
     [ -n "$WID" ] || fail "the game window did not appear: $(cat "$WORK/game.log")"
     xdotool windowfocus "$WID" 2>/dev/null || true
 }
