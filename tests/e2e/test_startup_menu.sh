@@ -8,8 +8,47 @@ e2e_setup "$1"
 play_magnified() { SEEN="PLAY as on the menu"; region_differs "$menu" "$1" 255 208 130 48; }
 ding_since() { SEEN="$(audio_nonzero_since "$1") bytes of sound"; [ "$(audio_nonzero_since "$1")" -gt 1000 ]; }
 
+# The opening caption stands for about three seconds. Screenshots are taken back to back in the
+# background from the window's first appearance and looked at in order, so on a loaded machine the
+# time a look takes cannot skip past it.
+FRAMES="$WORK/frames"
+mkdir "$FRAMES"
 start_game
-await_shot 30 startup-caption caption_showing || fail "no opening caption near (250, 240) on black: $SEEN"
+(
+    i=0
+    while [ "$i" -lt 400 ]; do
+        if import -window "$WID" "$FRAMES/taking.png" 2>/dev/null; then
+            mv "$FRAMES/taking.png" "$FRAMES/$(printf %04d "$i").png"
+            i=$(( i + 1 ))
+        else
+            sleep 0.05  # the window not yet shown
+        fi
+    done
+) &
+CAPTURE_PID=$!
+trap 'kill "$CAPTURE_PID" 2>/dev/null || true; e2e_cleanup' EXIT
+# Looks at the frames taken since the last look, in order: true once one shows the caption, or the
+# menu has come (the caption missed); SEEN says what was seen last.
+frame_seen=""
+next_frames() {
+    local f
+    while :; do
+        f="$FRAMES/$(printf %04d "$looked").png"
+        [ -s "$f" ] || { SEEN="${frame_seen:-no frame yet}"; return 1; }
+        looked=$(( looked + 1 ))
+        if caption_showing "$f"; then cp "$f" "$SHOTS/startup-caption.png"; frame_seen=caption; return 0; fi
+        frame_seen="frame $looked: $SEEN"
+        if [ "$(region_mean "$f" 20 10 600 200)" -gt 10 ] && menu_showing "$f"; then
+            frame_seen=menu
+            SEEN="the menu came in frame $looked with no caption before it"
+            return 0
+        fi
+    done
+}
+looked=0
+await 30 next_frames || fail "no opening caption near (250, 240) on black: $SEEN"
+kill "$CAPTURE_PID" 2>/dev/null || true
+[ "$frame_seen" = caption ] || fail "no opening caption near (250, 240) on black: $SEEN"
 
 await_shot 40 menu menu_showing || fail "no menu (title picture, four items, black ground): $SEEN"
 await_menu menu
