@@ -41,7 +41,7 @@ spider_x() {
 
 # From the wave intro of a new game to the game-over screen (its screenshot in OVER).
 play_to_game_over() {
-    local phase=sweep held=no kind s last="" sx px dx
+    local phase=sweep held=no kind s last="" before sx px dx
     OVER=""
     sleep 4
     # Wave 1 won and three lives lost take some five minutes of play; eight are the deadline.
@@ -50,9 +50,12 @@ play_to_game_over() {
         s=$(shot game)
         kind=$(screen_kind "$s")
         [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
+        before=$last
         last=$kind
         if [ "$kind" = gameover ]; then OVER=$s; break; fi
-        if [ "$kind" = bonus ]; then
+        # The bonus screen waits for a press; a frame of the tiles that reveal a wave can look like
+        # it for a moment, so it counts once two looks in a row show it.
+        if [ "$kind" = bonus ] && [ "$before" = bonus ]; then
             # Wave 1 is won: a fresh press adds the rest of the bonus, the next one starts wave 2.
             xdotool mouseup 1
             held=no
