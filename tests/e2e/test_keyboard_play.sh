@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The game played with the keyboard alone, the pointer left outside the window: the arrows choose
-# the menu's, the settings screen's and the about pages' items (the chosen one magnified), Return
-# takes them and Escape goes back; in a wave the held arrows move the shooter across its zone in
-# about a second and a tap a few pixels. (A whole game with the keys: test_keyboard_game.sh.)
+# A wave played with the keyboard alone, the pointer left outside the window: Up and Return take
+# PLAY, and the held arrows move the shooter across its zone in about a second and a tap a few
+# pixels. (The menus with the keys: test_keyboard_menus.sh; a whole game: test_keyboard_game.sh.)
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -18,68 +17,19 @@ shooter_now() {
     done
     echo none
 }
-# True when the item in the box (x, y, w, h) is magnified in screenshot $1 compared with $2.
-shown_chosen() { region_differs "$1" "$2" "$3" "$4" "$5" "$6"; }
 
 xdotool mousemove 799 599  # the pointer outside the game's window, never moved again
 start_game
-sleep 5.5
-idle=$(shot keys-menu)
-
-# --- menu: the arrows choose, the chosen item is shown as the pointer's ---------------------------
-press Down
-sleep 0.3
-chosen=$(shot keys-menu-play)
-shown_chosen "$idle" "$chosen" 255 214 130 36 || fail "Down did not choose PLAY"
-press Down
-sleep 0.3
-chosen=$(shot keys-menu-settings)
-shown_chosen "$idle" "$chosen" 255 274 200 36 || fail "a second Down did not choose SETTINGS"
-
-# --- settings: the first Down chooses the music's Off, the next Soft; Return takes it; Escape goes
-# back and writes it -------------------------------------------------------------------------------
-press Return
-sleep 0.8
-settings=$(shot keys-settings)
-[ "$(region_mean "$settings" 10 10 160 40)" -gt 40 ] || fail "Return on SETTINGS did not open the settings"
-press Down
-sleep 0.3
-press Down
-sleep 0.3
-press Return
-sleep 0.4
-taken=$(shot keys-settings-taken)
-[ "$(region_channel "$taken" g 265 64 24 24)" -gt 30 ] || fail "Return did not take the music's Soft"
-press Escape
-sleep 0.8
-[ "$(od -An -tu1 -N1 "$WORK/settings.bin" | tr -d ' ')" = 64 ] \
-    || fail "settings.bin does not hold the music's Soft: $(od -An -tu1 "$WORK/settings.bin")"
-back=$(shot keys-menu-again)
-[ "$(region_mean "$back" 20 10 600 200)" -gt 10 ] || fail "Escape did not go back to the menu"
-
-# --- about pages: Down three times to ABOUT, Return, Right to Next, Return pages on, Escape back ---
-for _ in 1 2 3; do press Down; sleep 0.3; done
-press Return
-sleep 0.8
-page1=$(shot keys-about-1)
-press Right
-sleep 0.3
-press Return
-sleep 0.6
-page2=$(shot keys-about-2)
-region_differs "$page1" "$page2" 0 0 640 420 || fail "Right and Return did not page on"
-press Escape
-sleep 0.8
-menu=$(shot keys-menu-after-about)
-[ "$(region_mean "$menu" 0 300 200 150)" -lt 5 ] || fail "Escape did not leave the about pages for the menu"
+await_menu keys-menu
 
 # --- a wave: Up to PLAY, Return; held arrows cross the zone, a tap moves a few pixels --------------
 press Up  # from no item: PLAY
 sleep 0.3
 press Return
-sleep 1.6
+await_shot 20 keys-intro intro_showing || fail "Up and Return did not take PLAY: $SEEN"
 press space
-sleep 5.5
+await_shot 30 keys-field field_showing || fail "Space did not leave the wave intro: $SEEN"
+sleep 4  # the tiles and the lives animation, which read no key
 hold Down 0.8          # onto the bottom edge, below every field row
 hold Left 1.5
 left=$(shooter_now left)
@@ -99,5 +49,5 @@ echo "a tap of Left: $right to $tap"
     || fail "a tap of Left moved the shooter from $right to $tap"
 
 leave_wave
-quit_from_menu "the game did not end with code 0 after the keyboard's screens and wave"
-echo "keyboard play: menu, settings, about and a wave without the mouse: ok"
+quit_from_menu "the game did not end with code 0 after the keyboard's wave"
+echo "keyboard play: a wave without the mouse: ok"

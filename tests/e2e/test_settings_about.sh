@@ -28,7 +28,6 @@ ticks_are() {
 settings_ticks() { settings_showing "${*: -1}" && ticks_are "$@"; }
 file_bytes_are() { SEEN=$(od -An -tu1 "$WORK/settings.bin" 2>&1 | tr -s ' '); [ "$SEEN" = " $1" ]; }
 peak_over() { SEEN="peak $(audio_peak_since "$1")"; [ "$(audio_peak_since "$1")" -gt "$2" ]; }
-differs_from() { SEEN="as $1 in $2 $3 $4 $5"; region_differs "$1" "$6" "$2" "$3" "$4" "$5"; }
 same_as() { SEEN="differs from $1 in $2 $3 $4 $5"; ! region_differs "$1" "$6" "$2" "$3" "$4" "$5"; }
 
 # The game started with a replacement of set_gfx_mode preloaded (only into the game itself).
