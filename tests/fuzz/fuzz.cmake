@@ -12,5 +12,5 @@ target_compile_definitions(fuzz_replay PRIVATE GAME_DIR="${GAME_DIR}"
 add_dependencies(fuzz_replay assets)
 if(SCOLO_SANITIZE)
   add_test(NAME fuzz_replay COMMAND fuzz_replay --seconds 60 --findings ${CMAKE_BINARY_DIR}/fuzz-findings)
-  set_tests_properties(fuzz_replay PROPERTIES TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  set_tests_properties(fuzz_replay PROPERTIES TIMEOUT 300 COST 60 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
