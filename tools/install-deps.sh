@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config liballegro4-dev libopenmpt-dev libsdl2-dev libfreetype-dev
-            fonts-dejavu-core zlib1g-dev libx11-dev libxrender-dev libxext-dev)
+            fonts-dejavu-core zlib1g-dev libx11-dev libxrender-dev libxext-dev libpng-dev)
 test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox openbox wmctrl)
 
 pkgs=("${build_pkgs[@]}")

@@ -12,6 +12,9 @@ e2e_setup() {
     local size=${2:-800x600}
     WORK=$(mktemp -d /tmp/scolo-e2e-XXXXXX)
     SHOTS=${E2E_SHOTS:-$GAME_SRC/../e2e-shots}
+    # The normal build's quick reader of screenshots (tools/looks), for both builds' tests.
+    LOOKS=$GAME_SRC/../tools/looks
+    [ -x "$LOOKS" ] || { echo "no $LOOKS: build the normal build first (tools/build.sh)"; exit 1; }
     # Tests run side by side: screenshots the helpers take carry the test's name.
     E2E_NAME=$(basename "$0" .sh)
     E2E_NAME=${E2E_NAME#test_}
@@ -171,26 +174,16 @@ shot() {
 }
 
 # "r g b" of pixel (x, y) of a screenshot.
-pixel() {
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
-}
+pixel() { "$LOOKS" "$1" pixel "$2" "$3"; }
 
 # Mean brightness 0..255 of a w x h region at (x, y) of a screenshot.
-region_mean() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:int(255*mean)]" info:
-}
+region_mean() { "$LOOKS" "$1" mean "$2" "$3" "$4" "$5"; }
 
 # Mean of one channel (r, g or b) over a region.
-region_channel() {
-    convert "$1" -crop "$5x$6+$3+$4" +repage -format "%[fx:int(255*mean.$2)]" info:
-}
+region_channel() { "$LOOKS" "$1" channel "$2" "$3" "$4" "$5" "$6"; }
 
 # True when two screenshots differ inside a region.
-region_differs() {
-    local d
-    d=$(compare -metric AE -crop "$5x$6+$3+$4" "$1" "$2" null: 2>&1 || true)
-    [ "${d%% *}" != "0" ]
-}
+region_differs() { "$LOOKS" differs "$1" "$2" "$3" "$4" "$5" "$6"; }
 
 mouse_to() { xdotool mousemove --window "$WID" "$1" "$2"; }
 
@@ -399,17 +392,19 @@ file_written() {
     SEEN=$(ls -l "$1" 2>&1)
     [ -s "$1" ]
 }
+# Escape in a wave shows the pause screen (screenshot $1, in SHOT), dimmed from the wave's
+# screenshot $2. A wave's first seconds may still be the lives animation, which reads no key: an
+# Escape lost there is pressed once more, only after the wave has shown no pause for 5 s.
+pause_wave() {
+    press Escape
+    if ! await_shot 5 "$1" paused_showing "$2"; then
+        press Escape
+        await_shot 5 "$1" paused_showing "$2" || fail "Escape in a wave did not pause it: $SEEN"
+    fi
+}
 # From a wave: Escape pauses it, Escape on the pause screen goes back to the menu (waited for).
 leave_wave() {
-    local wave
-    wave=$(shot "$E2E_NAME-leaving")
-    press Escape
-    # A wave's first seconds may still be the lives animation, which reads no key: an Escape lost
-    # there is pressed once more, only after the wave has shown no pause for 5 s.
-    if ! await_shot 5 "$E2E_NAME-leaving-paused" paused_showing "$wave"; then
-        press Escape
-        await_shot 5 "$E2E_NAME-leaving-paused" paused_showing "$wave" || fail "Escape in a wave did not pause it: $SEEN"
-    fi
+    pause_wave "$E2E_NAME-leaving-paused" "$(shot "$E2E_NAME-leaving")"
     press Escape
     await_shot 10 "$E2E_NAME-back-to-menu" menu_showing || fail "Escape twice in a wave did not go back to the menu: $SEEN"
 }
@@ -428,9 +423,7 @@ audio_nonzero_since() {
 
 
 # Brightest value 0..255 in a region.
-region_max() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:int(255*maxima)]" info:
-}
+region_max() { "$LOOKS" "$1" max "$2" "$3" "$4" "$5"; }
 
 # Moves the pointer by (dx, dy) as a hand does: steps of 2 to 6 px along the longer axis, 20 ms apart,
 # each relative to wherever the pointer is then (the game may have put it somewhere else).
@@ -456,8 +449,7 @@ hand_move() {
 # rows, above the status bar); "none" when it is not there.
 shooter_x() {
     local box w x
-    box=$(convert "$1" -crop 640x92+0+360 +repage -fill black +opaque "#5FCDE4" \
-        -fill white -opaque "#5FCDE4" -format "%@" info:)
+    box=$("$LOOKS" "$1" box 5FCDE4 0 360 640 92)
     w=${box%%x*}
     x=${box#*+}
     x=${x%%+*}

@@ -31,8 +31,7 @@ screen_kind() {
 # Centre x of the spider on the field (the red of its eyes and body, nowhere else in wave 2), or none.
 spider_x() {
     local box w x
-    box=$(convert "$1" -crop 640x440+0+0 +repage -fill black +opaque "#AC3232" \
-        -fill white -opaque "#AC3232" -format "%@" info: 2>/dev/null)
+    box=$("$LOOKS" "$1" box AC3232 0 0 640 440)
     w=${box%%x*}
     x=${box#*+}
     x=${x%%+*}

@@ -32,8 +32,7 @@ await_shot 5 play-firing field_moved || { xdotool mouseup 1; fail "nothing moved
 firing=$SHOT
 xdotool mouseup 1
 
-press Escape
-await_shot 5 play-paused paused_showing "$firing" || fail "no dimmed pause screen with its \"Paused\" title: $SEEN"
+pause_wave play-paused "$firing"
 paused=$SHOT
 
 click
