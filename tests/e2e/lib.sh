@@ -117,8 +117,8 @@ game_preload() {
     echo "${runtime:+$runtime }$1"
 }
 
-# Sets WID to the game's window once it appears, for up to 15 s (times the patience), or to "" when the game ($GAME_PID)
-# ends first or it does not appear.
+# Sets WID to the game's window once it appears, for up to 15 s (times the patience), or to ""
+# when the game ($GAME_PID) ends first or it does not appear.
 await_window() {
     WID=""
     for _ in $(seq $(( 150 * E2E_PATIENCE ))); do
@@ -138,9 +138,10 @@ start_game() {
     xdotool windowfocus "$WID" 2>/dev/null || true
 }
 
-# Waits up to $1 seconds (times the patience) for the game to exit and sets GAME_RC to its exit code ("running" if it
-# did not end). Only the shell that started the game can collect its code, so call it directly,
-# never inside $(...). Message boxes the game opens meanwhile are closed (close_messages).
+# Waits up to $1 seconds (times the patience) for the game to exit and sets GAME_RC to its exit
+# code ("running" if it did not end). Only the shell that started the game can collect its code,
+# so call it directly, never inside $(...). Message boxes the game opens meanwhile are closed
+# (close_messages).
 wait_exit() {
     GAME_RC=running
     for _ in $(seq $(( $1 * 10 * E2E_PATIENCE ))); do
@@ -200,8 +201,9 @@ start_and_press_play() {
     await_shot 20 "$E2E_NAME-intro" intro_showing || fail "PLAY did not show the wave intro: $SEEN"
 }
 
-# Waits up to $1 seconds (whole seconds, times the patience) until the command "$2 ..." succeeds, trying it every 0.2 s.
-# Checks set SEEN to what they saw, so that a failure can say what was seen last.
+# Waits up to $1 seconds (whole seconds, times the patience) until the command "$2 ..." succeeds,
+# trying it every 0.2 s. Checks set SEEN to what they saw, so that a failure can say what was seen
+# last.
 await() {
     local end=$(( $(date +%s) + $1 * E2E_PATIENCE ))
     shift
@@ -479,14 +481,15 @@ glide_steps() {  # from x, from y, to x, to y; one xdotool run for the whole way
 }
 
 # Finds the game window again (a new display mode may bring a new window) and gives it the focus.
-# Waits (up to 5 s, times the patience) for a window of that name that is mapped and viewable: the old one may still be
-# on its way out.
+# Waits (up to 5 s, times the patience) for a window of that name that is mapped and viewable: the
+# old one may still be on its way out.
 refind_window() {
     window_showing 5 || fail "the game window is gone: $(cat "$WORK/game.log")"
     xdotool windowfocus "$WID" 2>/dev/null || true
 }
 
-# True (with WID set) once a window of the game's name is mapped and viewable, within $1 seconds (times the patience).
+# True (with WID set) once a window of the game's name is mapped and viewable, within $1 seconds
+# (times the patience).
 window_showing() {
     local w
     for _ in $(seq $(( $1 * 10 * E2E_PATIENCE ))); do

@@ -29,18 +29,12 @@ shooter_now() {
 }
 # How many times the game's log says the pad was taken (or let go: $1 = "let go").
 log_count() { grep -c "game pad ${1:-Virtual Controller taken}" "$WORK/game.log" || true; }
-# Waits up to $2 s (times the patience) for the log to count $1 of line $3.
-await_log() {
-    for _ in $(seq $(( $2 * 10 * E2E_PATIENCE ))); do
-        [ "$(log_count "${3:-}")" -ge "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# A check for await: the log counts at least $1 of line $2.
+logged() { SEEN="$(log_count "${2:-}") in the log"; [ "$(log_count "${2:-}")" -ge "$1" ]; }
 
 xdotool mousemove 799 599  # the pointer outside the game's window, never moved again
 start_game
-await_log 1 5 || fail "the game did not take the virtual pad: $(cat "$WORK/game.log")"
+await 5 logged 1 || fail "the game did not take the virtual pad: $(cat "$WORK/game.log")"
 sleep 5.5
 idle=$(shot pad-menu)
 
@@ -96,7 +90,7 @@ resumed=$(shot pad-resumed)
 stick 32767
 sleep 0.3
 pad unplug
-await_log 1 3 "let go" || fail "the game did not let go of the pad pulled out"
+await 3 logged 1 "let go" || fail "the game did not let go of the pad pulled out"
 sleep 0.3
 out1=$(shooter_now out-1)
 sleep 1
@@ -104,7 +98,7 @@ out2=$(shooter_now out-2)
 echo "pulled out with the stick held: $out1 then $out2"
 [ "$out1" = "$out2" ] || fail "the shooter moved from $out1 to $out2 with the pad pulled out"
 pad plug
-await_log 2 3 || fail "the game did not take the pad plugged in again"
+await 3 logged 2 || fail "the game did not take the pad plugged in again"
 stick -32768
 sleep 0.8
 stick 0
