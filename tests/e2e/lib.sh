@@ -218,39 +218,34 @@ await() {
 # A screenshot named $2 taken again until the check "$3 ..." (given its path last) passes, within
 # $1 seconds; SHOT is the last screenshot taken.
 await_shot() {
-    local secs=$1 name=$2
-    shift 2
-    await "$secs" shot_passes "$name" "$@"
-}
-shot_passes() {
-    local name=$1
+    local secs=$1
     shift
-    SHOT=$(shot "$name") || { SEEN="no screenshot"; return 1; }
-    "$@" "$SHOT"
+    await "$secs" taken_passes shot "$@"
 }
-# A check for await_shot: the screenshot differs from $1 in the box (x, y, w, h).
-differs_from() { SEEN="as $1 in $2 $3 $4 $5"; region_differs "$1" "$6" "$2" "$3" "$4" "$5"; }
 # The same where the picture is scaled up: GAME_SCALE x GAME_SCALE screen pixels make one game
 # pixel. game_shot takes screenshot $1 and prints its game-sized copy ($1-game.png), which is what
 # the check is given and what SHOT names.
 GAME_SCALE=1
+await_game_shot() {
+    local secs=$1
+    shift
+    await "$secs" taken_passes game_shot "$@"
+}
 game_shot() {
     local big
     big=$(shot "$1")
     convert "$big" -sample "$(( 100 / GAME_SCALE ))%" "$SHOTS/$1-game.png"
     echo "$SHOTS/$1-game.png"
 }
-await_game_shot() {
-    local secs=$1 name=$2
+# Takes a screenshot with $1 (shot or game_shot), named $2, and runs the check "$3 ..." on it.
+taken_passes() {
+    local take=$1 name=$2
     shift 2
-    await "$secs" game_shot_passes "$name" "$@"
-}
-game_shot_passes() {
-    local name=$1
-    shift
-    SHOT=$(game_shot "$name") || { SEEN="no screenshot"; return 1; }
+    SHOT=$("$take" "$name") || { SEEN="no screenshot"; return 1; }
     "$@" "$SHOT"
 }
+# A check for await_shot: the screenshot differs from $1 in the box (x, y, w, h).
+differs_from() { SEEN="as $1 in $2 $3 $4 $5"; region_differs "$1" "$6" "$2" "$3" "$4" "$5"; }
 
 # The menu, waited for (up to $2 seconds) until it has faded in and stands still: two screenshots
 # 0.3 s apart are the same. SHOT (named $1) is then a menu to compare later screens with.
