@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Full screen as a desktop does it, on a display of E2E_SIZE (1920 x 1080 unless set) with openbox:
 # the window manager's own full-screen request (wmctrl, as its window menu does) shows the picture
-# centred at the largest whole factor and is kept in settings.bin; started in full screen, the
-# desktop taking it out gives the window back, kept too; the click after switching to Windowed on
-# the settings screen counts. (In a wave, full screen and window: test_desktop_full_screen_wave.sh.)
+# centred at the largest whole factor and is kept in settings.bin, and Alt+F4 ends the game there;
+# started in full screen, the desktop taking it out gives the window back, kept too; the click after
+# switching to Windowed on the settings screen counts. (In a wave, full screen and window:
+# test_desktop_full_screen_wave.sh.)
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/full_screen_setup.sh"
 
@@ -24,7 +25,12 @@ wmctrl -i -r "$WID" -b add,fullscreen
 await 6 size_is "${DW}x${DH}" || fail "the window manager's full screen gave a window of $SEEN, not ${DW}x${DH}"
 await 5 byte_is 0 || fail "the desktop's full screen was not kept in settings.bin (display byte $SEEN)"
 await 10 full_menu "fs-$TAG-menu" || fail "the desktop's full screen shows no menu at ($L, $T): $SEEN"
-quit_from_menu "Escape on the menu in full screen did not end the game"
+# Alt+F4 ends it as in the window (a full-screen picture at 4x is the slowest to draw: on a loaded
+# machine a frame may take longer than a key's short press).
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+wait_exit 8
+[ "$GAME_RC" = 0 ] || fail "Alt+F4 in full screen ended the game with $GAME_RC: $(cat "$WORK/game.log")"
 
 # --- started in full screen; the desktop takes it out: the window, kept -------------------------
 start_game
