@@ -8,12 +8,13 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/full_screen_setup.sh"
 
-# The menu in the full-screen picture, sharp and centred, black around (the display in $SHOTS/$1.png).
+# The menu's first item in the full-screen picture (the display in $SHOTS/$1.png). A look at the
+# whole 3840 x 2160 display is slow on a loaded machine, and the menu left alone for 30 s gives
+# way to the best scores: each look asks only this, and the sharpness is checked once after.
 full_menu() {
     local menu
     menu=$(full_shot "$1")
     SEEN="menu blue $(region_channel "$menu" b 255 220 110 24)"
-    sharp_and_centred "$SHOTS/$1.png" || { SEEN="$SEEN, not sharp ${K}x blocks centred, black around"; return 1; }
     [ "$(region_channel "$menu" b 255 220 110 24)" -gt 5 ]
 }
 
@@ -25,6 +26,8 @@ wmctrl -i -r "$WID" -b add,fullscreen
 await 6 size_is "${DW}x${DH}" || fail "the window manager's full screen gave a window of $SEEN, not ${DW}x${DH}"
 await 5 byte_is 0 || fail "the desktop's full screen was not kept in settings.bin (display byte $SEEN)"
 await 10 full_menu "fs-$TAG-menu" || fail "the desktop's full screen shows no menu at ($L, $T): $SEEN"
+sharp_and_centred "$SHOTS/fs-$TAG-menu.png" \
+    || fail "the desktop's full screen does not show sharp ${K}x blocks centred at ($L, $T), black around"
 # Alt+F4 ends it as in the window (a full-screen picture at 4x is the slowest to draw: on a loaded
 # machine a frame may take longer than a key's short press).
 xdotool windowactivate --sync "$WID" 2>/dev/null || true
