@@ -20,9 +20,6 @@ sharp_2x() {
     convert "$1" -sample 50% -sample 200% "$WORK/blocks.png"
     [ "$(compare -metric AE "$1" "$WORK/blocks.png" null: 2>&1 | cut -d' ' -f1)" = 0 ]
 }
-# The game's window shown at W x H ($1, $2), found again: a new display mode may bring a new window
-# and the old one may still be on its way out.
-window_at() { window_showing 1 && window_size_is "$WID" "$1" "$2"; }
 # Moves the pointer to game pixel (x, y) in small steps (window pixels are twice as many).
 glide_game() { glide_to $(( $1 * 2 )) $(( $2 * 2 )); }
 settings_bytes() { od -An -tu1 "$WORK/settings.bin" | tr -s ' '; }

@@ -379,6 +379,9 @@ window_size_is() {
     SEEN="size $size"
     [ "$size" = "$2x$3" ]
 }
+# The game's window shown at W x H ($1, $2), found again: the game's first window may give way to
+# another when its display mode is set, and the old one may still be on its way out.
+window_at() { window_showing 1 && window_size_is "$WID" "$1" "$2"; }
 # The window's property $2, as xprop prints it, holds the text $3.
 property_has() {
     SEEN=$(xprop -id "$1" "$2" 2>&1 | head -c 200)

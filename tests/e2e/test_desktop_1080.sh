@@ -9,7 +9,7 @@ source "$(dirname "$0")/desktop_1080_setup.sh"
 
 # --- the window --------------------------------------------------------------------------------
 start_game
-await 5 window_size_is "$WID" 1280 960 || fail "the window is not 1280 x 960: $SEEN"
+await 5 window_at 1280 960 || fail "the window is not 1280 x 960: $SEEN"
 await 5 property_has "$WID" WM_NAME '"Scolopendra"' || fail "the title is not Scolopendra: $SEEN"
 await 5 property_has "$WID" WM_CLASS '"scolopendra", "scolopendra"' || fail "no class scolopendra: $SEEN"
 await 5 property_has "$WID" _NET_WM_ICON 'Icon (64 x 64)' || fail "no 64 x 64 icon on the window: $SEEN"

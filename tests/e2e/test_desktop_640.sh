@@ -12,7 +12,7 @@ trap 'kill "$OTHER_PID" 2>/dev/null || true; e2e_cleanup' EXIT
 settings_bytes() { od -An -tu1 "$WORK/settings.bin" | tr -s ' '; }
 
 start_game
-await 5 window_size_is "$WID" 640 480 || fail "the window is not 640 x 480: $SEEN"
+await 5 window_at 640 480 || fail "the window is not 640 x 480: $SEEN"
 await_shot 40 desktop-small-menu menu_showing || fail "no menu at its 1x place: $SEEN"
 
 # Another window takes the focus on the menu: the menu goes on (no pause screen there).
@@ -32,7 +32,7 @@ glide_to 320 365     # Full Screen
 sleep 0.2
 click
 window_showing 5 || fail "no window after the switch to full screen"
-await 5 window_size_is "$WID" 640 480 || fail "full screen is not the display's 640 x 480: $SEEN"
+await 5 window_at 640 480 || fail "full screen is not the display's 640 x 480: $SEEN"
 full="$SHOTS/desktop-small-full-screen.png"
 # The settings screen filling the display, Full Screen ticked.
 full_settings() {
