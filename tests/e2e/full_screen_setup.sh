@@ -31,21 +31,11 @@ OTHER_PID=""
 trap 'kill "$OTHER_PID" 2>/dev/null || true; e2e_cleanup' EXIT
 
 display_byte() { od -An -tu1 -j2 -N1 "$WORK/settings.bin" | tr -d ' '; }
-size_of() { xwininfo -id "$WID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 pointer_x() { xdotool getmouselocation --shell | awk -F= '/^X=/ { print $2 }'; }
 # Checks for await (each sets SEEN): the game's window shows at $1 (WxH); settings.bin's display
 # byte is $1.
-size_is() { window_showing 1 && SEEN=$(size_of) && [ "$SEEN" = "$1" ]; }
+size_is() { window_at "${1%x*}" "${1#*x}"; }
 byte_is() { SEEN=$(display_byte 2>/dev/null) || true; [ "$SEEN" = "$1" ]; }
-# The window's size once it stands still (the same twice 0.3 s apart), in SEEN.
-size_settled() {
-    local before
-    window_showing 1 || { SEEN="no window"; return 1; }
-    before=$(size_of)
-    sleep 0.3
-    SEEN=$(size_of)
-    [ "$SEEN" = "$before" ]
-}
 # The whole display as a screenshot ($1.png), and the picture cut out of it at game size ($1-game.png).
 full_shot() {
     import -window root "$SHOTS/$1.png"
