@@ -23,7 +23,7 @@ sharp_2x "$SHOTS/desktop-menu-2x.png" || fail "the menu is not drawn in sharp 2 
 glide_game 290 292
 sleep 0.2
 click
-sleep 0.8
+await_game_shot 10 "$E2E_NAME-settings" settings_showing || fail "SETTINGS did not open the settings screen: $SEEN"
 glide_game 320 365
 sleep 0.2
 click

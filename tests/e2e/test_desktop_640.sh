@@ -27,7 +27,7 @@ sleep 0.5
 glide_to 290 292     # SETTINGS: the menu still answers the pointer
 sleep 0.2
 click
-sleep 0.8
+await_game_shot 10 "$E2E_NAME-settings" settings_showing || fail "SETTINGS did not open the settings screen: $SEEN"
 glide_to 320 365     # Full Screen
 sleep 0.2
 click
@@ -50,7 +50,16 @@ await 10 full_settings || fail "no \"Settings\" title with Full Screen ticked fi
 glide_to 332 389
 sleep 0.2
 click
-sleep 2
+# Back in a window (found again): the settings screen with Full Screen no longer ticked.
+windowed_settings() {
+    local tick
+    window_showing 1 || { SEEN="no window"; return 1; }
+    taken_passes shot desktop-small-windowed settings_showing || return 1
+    tick=$(region_channel "$SHOT" g 265 352 24 24)
+    SEEN="$SEEN, Full Screen tick green $tick"
+    [ "$tick" -le 30 ]
+}
+await 10 windowed_settings || fail "Windowed did not bring back the settings screen in a window: $SEEN"
 refind_window
 press Escape         # leaves the settings screen, writing the file
 settings_written() { SEEN=$(settings_bytes 2>&1); [ "$SEEN" = " 128 128 1" ]; }

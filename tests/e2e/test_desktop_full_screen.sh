@@ -51,7 +51,7 @@ xdotool windowactivate --sync "$WID" 2>/dev/null || true
 glide_window 290 292
 sleep 0.2
 click
-sleep 0.8
+await_game_shot 10 "$E2E_NAME-settings" settings_showing || fail "SETTINGS did not open the settings screen: $SEEN"
 glide_window 320 365
 sleep 0.2
 click
