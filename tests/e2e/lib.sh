@@ -291,6 +291,10 @@ settings_showing() {
     SEEN="title mean $title, Play Area heading blue $heading"
     [ "$title" -gt 40 ] && [ "$heading" -gt 20 ]
 }
+# The game-over screen asking for a name: its white title and the name's box.
+game_over_named() { [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(pixel "$1" 204 244)" = "63 63 116" ]; }
+# The table of the best ten with the game just named on its first row.
+table_first_row() { SEEN="pixel $(pixel "$1" 44 160) at the first row"; [ "$SEEN" = "pixel 63 63 116 at the first row" ]; }
 # The wave intro: its "Level" title in the middle.
 intro_showing() {
     local title

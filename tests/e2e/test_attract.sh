@@ -45,9 +45,7 @@ for _ in $(seq 25); do
     sleep 1
 done
 [ -n "$replay" ] || fail "no replay on a playfield with its note on the status bar"
-sleep 0.5
-replay2=$(shot attract-replay-later)
-region_differs "$replay" "$replay2" 0 0 640 440 || fail "the replay does not move"
+await_shot 5 attract-replay-later differs_from "$replay" 0 0 640 440 || fail "the replay does not move"
 [ "$(audio_nonzero_since "$before")" -gt 1000 ] || fail "the replay made no sound"
 
 press a

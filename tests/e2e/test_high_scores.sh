@@ -131,6 +131,7 @@ leave_wave  # waits for the menu
 glide_to 280 232
 sleep 0.3
 click
+await_shot 20 scores-next-intro intro_showing || fail "PLAY did not start the next game: $SEEN"
 play_to_game_over
 cp "$OVER" "$SHOTS/scores-game-over.png"
 await_shot 5 scores-name-entry name_entry_showing || fail "no heading over a name box: $SEEN"

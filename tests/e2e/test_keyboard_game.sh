@@ -25,7 +25,7 @@ hold Down 0.8  # onto the bottom edge, below every field row
 score_look() { convert "$1" -crop 130x18+136+459 +repage rgb:- | md5sum; }
 screen_kind() {
     if [ "$(region_mean "$1" 0 0 640 340)" -gt 50 ]; then echo playing; return; fi
-    if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then
+    if game_over_named "$1"; then
         echo gameover
     else
         echo other
@@ -66,11 +66,9 @@ cp "$OVER" "$SHOTS/keys-game-over.png"
 sleep 0.5
 for k in shift+k e y s; do press "$k"; sleep 0.05; done
 press Return
-sleep 0.6
-table=$(shot keys-table)
-[ "$(pixel "$table" 44 160)" = "63 63 116" ] || fail "the game is not on the table's first row"
+await_shot 5 keys-table table_first_row || fail "the game is not on the table's first row: $SEEN"
 press Escape
-sleep 1.2
+await_shot 5 keys-menu-after menu_showing || fail "Escape did not leave the table for the menu: $SEEN"
 quit_from_menu "the game did not end with code 0 after a keyboard game"
 grep -q Keys "$WORK/scores.bin" || fail "the name typed is not in scores.bin"
 "$GAME_SRC/../tools/replaygame" "$WORK/scores.bin" >"$WORK/replay.txt" 2>&1 || true

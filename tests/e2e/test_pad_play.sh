@@ -35,17 +35,17 @@ logged() { SEEN="$(log_count "${2:-}") in the log"; [ "$(log_count "${2:-}")" -g
 xdotool mousemove 799 599  # the pointer outside the game's window, never moved again
 start_game
 await 5 logged 1 || fail "the game did not take the virtual pad: $(cat "$WORK/game.log")"
-sleep 5.5
-idle=$(shot pad-menu)
+await_menu pad-menu
+idle=$SHOT
 
 # --- menu: the d-pad chooses PLAY, the south button takes it; the wave starts with a fire ---------
 tap dpdown 0.3
-chosen=$(shot pad-menu-play)
-region_differs "$idle" "$chosen" 255 214 130 36 || fail "the d-pad's down did not choose PLAY"
-tap a 1.6
-tap a 5.5
-field=$(shot pad-wave)
-[ "$(region_mean "$field" 0 0 640 340)" -gt 50 ] || fail "the south button on PLAY did not start a wave"
+await_shot 5 pad-menu-play differs_from "$idle" 255 214 130 36 || fail "the d-pad's down did not choose PLAY"
+tap a 0.3
+await_shot 10 pad-intro intro_showing || fail "the south button on PLAY did not show the wave intro: $SEEN"
+tap a 0.3
+await_shot 10 pad-wave field_showing || fail "the south button on the intro did not start a wave: $SEEN"
+await_shot 10 pad-wave-start shooter_at_start || fail "the wave's shooter did not come to its start: $SEEN"
 
 # --- the stick moves the shooter; the south button and the trigger fire ----------------------------
 pad "axis lefty 32767"
@@ -76,15 +76,11 @@ pad "axis righttrigger -32768"
 firing=$(shot pad-trigger)
 
 # --- Start pauses, Start again resumes -----------------------------------------------------------
-tap start 0.8
-paused=$(shot pad-paused)
-[ "$(region_mean "$paused" 0 0 640 180)" -lt "$(( $(region_mean "$firing" 0 0 640 180) * 3 / 4 ))" ] \
-    || fail "Start did not pause: the screen is not dimmed"
-[ "$(region_mean "$paused" 240 200 160 40)" -gt 60 ] || fail "no \"Paused\" title after Start"
-tap start 1
-resumed=$(shot pad-resumed)
-[ "$(region_mean "$resumed" 0 0 640 180)" -gt "$(region_mean "$paused" 0 0 640 180)" ] \
-    || fail "Start on the pause screen did not resume the wave"
+tap start 0
+await_shot 5 pad-paused paused_showing "$firing" || fail "Start did not pause the wave: $SEEN"
+paused=$SHOT
+tap start 0
+await_shot 5 pad-resumed resumed_showing "$paused" || fail "Start on the pause screen did not resume the wave: $SEEN"
 
 # --- pulled out while the stick is held: let go, the shooter stays; plugged in: taken again -------
 stick 32767
@@ -111,7 +107,7 @@ echo "plugged in again, the stick held left: $out2 to $back"
 # pad is left alone (a press there could skip the name's entry) -----------------------------------
 screen_kind() {
     if [ "$(region_mean "$1" 0 0 640 340)" -gt 50 ]; then echo playing; return; fi
-    if [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(pixel "$1" 204 244)" = "63 63 116" ]; then
+    if game_over_named "$1"; then
         echo gameover
     elif [ "$(region_max "$1" 250 20 140 25)" -gt 200 ] && [ "$(region_mean "$1" 0 0 640 340)" -lt 50 ] \
         && [ "$(region_channel "$1" b 30 120 160 30)" -gt 24 ] && [ "$(region_channel "$1" r 30 120 160 30)" -lt 20 ]; then
@@ -149,12 +145,10 @@ tap dpright 0.1
 tap dpup 0.1                                   # A
 for _ in 1 2 3; do tap dpup 0.1; done          # D
 named=$(shot pad-name)
-tap start 0.8
-table=$(shot pad-table)
-[ "$(pixel "$table" 44 160)" = "63 63 116" ] || fail "the game is not on the table's first row"
-tap b 1.2
-menu=$(shot pad-menu-after)
-[ "$(region_mean "$menu" 20 10 600 200)" -gt 10 ] || fail "the pad's east button did not leave the table for the menu"
+tap start 0
+await_shot 5 pad-table table_first_row || fail "the game is not on the table's first row: $SEEN"
+tap b 0
+await_shot 5 pad-menu-after menu_showing || fail "the pad's east button did not leave the table for the menu: $SEEN"
 tap back 0
 wait_exit 8
 [ "$GAME_RC" = 0 ] || fail "the pad's Back on the menu did not end the game with code 0 (got $GAME_RC)"
