@@ -10,6 +10,7 @@
 #include "platform/BackBuffer.h"
 #include "platform/DisplayMode.h"
 #include "platform/FramePacer.h"
+#include "platform/HeldControls.h"
 #include "platform/InputThread.h"
 #include "platform/PadInput.h"
 #include "platform/QuitSignal.h"
@@ -33,6 +34,7 @@ void initGraphics()
         if (!DisplayMode::open(false, set_gfx_mode)) Assets::noDisplay();
     }
     install_keyboard();
+    HeldControls::listen();
     install_mouse();
     if (PadInput::start()) PadInput::lookRegularly();
     DisplayMode::holdMouse();

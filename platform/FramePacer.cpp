@@ -9,6 +9,7 @@
 
 #include "platform/BackBuffer.h"
 #include "platform/DisplayMode.h"
+#include "platform/HeldControls.h"
 
 FramePacer::FramePacer(int refreshRate, Clock clock)
     : clock_(std::move(clock)), period_(1000000 / rateFor(refreshRate))
@@ -108,6 +109,7 @@ void sleepUntilPollOrFrame()
 // Without a display (headless play) nothing is put anywhere.
 void presentFrame()
 {
+    HeldControls::settle();
     if (!screen) return;
     DisplayMode::show(backBuffer(), false);
     countPresent();
@@ -115,6 +117,7 @@ void presentFrame()
 
 void presentFrameOver()
 {
+    HeldControls::settle();
     if (!screen) return;
     DisplayMode::show(backBuffer(), true);
     countPresent();
@@ -122,6 +125,7 @@ void presentFrameOver()
 
 void presentPicture(BITMAP* picture)
 {
+    HeldControls::settle();
     if (!screen) return;
     DisplayMode::show(picture, false);
     countPresent();

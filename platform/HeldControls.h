@@ -31,4 +31,18 @@ public:
     static bool keyDown(int scancode, bool inWave);
     // Any key or pad button held, or the stick out of its dead zone.
     static bool anyHeld();
+
+    // A key as the game reads it: held, or tapped since the game last looked. A tap that goes down
+    // and up while a frame stalls would be gone from key[] before the game looks; noted as it
+    // happens, it counts as down until the next tick or frame (settle), or for TapMillis of the
+    // game's looking at it where no tick or frame comes (a loop waiting for the key to be let go).
+    // A tap no look has read within two ticks or frames is dropped.
+    static bool held(int scancode);
+    // From the keyboard's thread: a press (top bit clear) or release of a scancode.
+    static void keyEvent(int scancode);
+    // Notes every press from now on (after install_keyboard).
+    static void listen();
+    // A tick or frame is over: the taps it saw count as let go.
+    static void settle();
+    static const int TapMillis = 50;
 };

@@ -272,6 +272,7 @@ RecordSeam::Loop RecordSeam::loop() { return kind; }
 
 void RecordSeam::tickBegins()
 {
+    HeldControls::settle();  // a tap counts for the tick that first reads it
     tickIndex = ticksRun++;
     inTick = true;
 }

@@ -65,5 +65,5 @@ void MenuFocus::update(const std::vector<const HotItem*>& items, int home)
 
 bool MenuFocus::takeDown()
 {
-    return key[KEY_ENTER] || HeldControls::pad().fire;
+    return HeldControls::held(KEY_ENTER) || HeldControls::pad().fire;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The menus with the keyboard alone, the pointer left outside the window: the arrows choose the
 # menu's, the settings screen's and the about pages' items (the chosen one magnified), Return takes
-# them and Escape goes back, writing the settings. (A wave with the keys: test_keyboard_play.sh.)
+# them and Escape goes back, writing the settings. Keys tapped while the game stands still count. (A wave with the keys: test_keyboard_play.sh.)
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -14,6 +14,15 @@ about_showing() {
 }
 music_soft_kept() { SEEN="settings.bin: $(od -An -tu1 "$WORK/settings.bin" 2>&1)"; [ "$(od -An -tu1 -N1 "$WORK/settings.bin" 2>/dev/null | tr -d ' ')" = 64 ]; }
 
+# A key tapped while the game stands still (stopped, as a long stall stops it): press and release
+# both come before the game looks again, and the game must still take the key, once.
+stalled_press() {
+    kill -STOP "$GAME_PID"
+    press "$1"
+    sleep 0.2
+    kill -CONT "$GAME_PID"
+}
+
 xdotool mousemove 799 599  # the pointer outside the game's window, never moved again
 start_game
 await_menu keymenus-menu
@@ -22,13 +31,13 @@ idle=$SHOT
 # --- menu: the arrows choose, the chosen item is shown as the pointer's ---------------------------
 press Down
 await_shot 3 keymenus-menu-play differs_from "$idle" 255 214 130 36 || fail "Down did not choose PLAY: $SEEN"
-press Down
-await_shot 3 keymenus-menu-settings differs_from "$idle" 255 274 200 36 || fail "a second Down did not choose SETTINGS: $SEEN"
+stalled_press Down
+await_shot 3 keymenus-menu-settings differs_from "$idle" 255 274 200 36 || fail "a second Down, tapped while the game stood still, did not choose SETTINGS: $SEEN"
 
 # --- settings: the first Down chooses the music's Off, the next Soft; Return takes it; Escape goes
 # back and writes it -------------------------------------------------------------------------------
-press Return
-await_shot 5 keymenus-settings settings_showing || fail "Return on SETTINGS did not open the settings: $SEEN"
+stalled_press Return
+await_shot 5 keymenus-settings settings_showing || fail "Return on SETTINGS, tapped while the game stood still, did not open the settings: $SEEN"
 press Down
 sleep 0.3
 press Down
