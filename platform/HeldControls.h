@@ -44,5 +44,5 @@ public:
     static void listen();
     // A tick or frame is over: the taps it saw count as let go.
     static void settle();
-    static const int TapMillis = 50;
+    static constexpr int TapMillis = 50;
 };
