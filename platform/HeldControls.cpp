@@ -3,11 +3,11 @@
 
 #include <allegro.h>
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <vector>
 
 
 namespace {
@@ -21,13 +21,62 @@ StartUse startUse = StartUse::None;
 // The stick counts as input once it leaves this much of its rest.
 const int StickAwake = 8000;
 
-// Taps: the keyboard's thread stores the look (count of settles, from 1) a press came in; the game's
+// Taps: an input thread stores the look (count of settles, from 1) a press came in; the game's
 // thread turns a fresh one into a tap seen, which lasts until the next settle or TapMillis.
 using Clock = std::chrono::steady_clock;
 std::atomic<long> looks{1};
-std::array<std::atomic<long>, KEY_MAX> pressedIn{};  // 0: no press waiting to be seen
-std::array<bool, KEY_MAX> tapSeen{};
-std::array<Clock::time_point, KEY_MAX> tapSeenAt{};
+
+struct Taps {
+    explicit Taps(std::size_t n) : pressedIn(n), seen(n), seenAt(n) {}
+    std::vector<std::atomic<long>> pressedIn;  // 0: no press waiting to be seen
+    std::vector<bool> seen;
+    std::vector<Clock::time_point> seenAt;
+
+    void press(std::size_t i) { pressedIn[i].store(looks.load()); }
+    // Whether control i was tapped since the game last looked (game thread only).
+    bool tapped(std::size_t i)
+    {
+        long in = pressedIn[i].exchange(0);
+        Clock::time_point now = Clock::now();
+        if (in != 0 && in >= looks.load() - 1) {
+            seen[i] = true;
+            seenAt[i] = now;
+        }
+        if (seen[i] && now - seenAt[i] > std::chrono::milliseconds(HeldControls::TapMillis)) seen[i] = false;
+        return seen[i];
+    }
+};
+Taps keyTaps(KEY_MAX);
+
+// The pad's controls a tap can press: the d-pad's four ways, fire, back and Start.
+enum PadControl { PadLeft, PadRight, PadUp, PadDown, PadFire, PadBack, PadStart, PadControls };
+Taps padTaps(PadControls);
+
+bool isDown(const PadState& p, int control)
+{
+    switch (control) {
+    case PadLeft: return p.padX < 0;
+    case PadRight: return p.padX > 0;
+    case PadUp: return p.padY < 0;
+    case PadDown: return p.padY > 0;
+    case PadFire: return p.fire;
+    case PadBack: return p.back;
+    default: return p.start;
+    }
+}
+
+void pressDown(PadState& p, int control)
+{
+    switch (control) {
+    case PadLeft: p.padX = p.padX == 0 ? -1 : p.padX; break;
+    case PadRight: p.padX = p.padX == 0 ? 1 : p.padX; break;
+    case PadUp: p.padY = p.padY == 0 ? -1 : p.padY; break;
+    case PadDown: p.padY = p.padY == 0 ? 1 : p.padY; break;
+    case PadFire: p.fire = true; break;
+    case PadBack: p.back = true; break;
+    default: p.start = true;
+    }
+}
 
 int direction(bool less, bool more)
 {
@@ -39,33 +88,36 @@ int direction(bool less, bool more)
 void HeldControls::setPad(const PadState& pad)
 {
     std::lock_guard<std::mutex> hold(padLock);
+    for (int c = 0; c < PadControls; ++c)
+        if (isDown(pad, c) && !isDown(padNow, c)) padTaps.press(std::size_t(c));
     padNow = pad;
 }
 
 PadState HeldControls::pad()
 {
-    std::lock_guard<std::mutex> hold(padLock);
-    return padNow;
+    PadState p;
+    {
+        std::lock_guard<std::mutex> hold(padLock);
+        p = padNow;
+    }
+    // A press let go again before the game looked still counts, as a key's tap does.
+    for (int c = 0; c < PadControls; ++c)
+        if (padTaps.tapped(std::size_t(c))) pressDown(p, c);
+    return p;
 }
 
 bool HeldControls::held(int scancode)
 {
     if (scancode <= 0 || scancode >= KEY_MAX) return false;
     std::size_t k = std::size_t(scancode);
-    long in = pressedIn[k].exchange(0);
-    Clock::time_point now = Clock::now();
-    if (in != 0 && in >= looks.load() - 1) {
-        tapSeen[k] = true;
-        tapSeenAt[k] = now;
-    }
-    if (tapSeen[k] && now - tapSeenAt[k] > std::chrono::milliseconds(TapMillis)) tapSeen[k] = false;
-    return key[k] || tapSeen[k];
+    bool tapped = keyTaps.tapped(k);
+    return key[k] || tapped;
 }
 
 void HeldControls::keyEvent(int scancode)
 {
     int k = scancode & 0x7f;
-    if ((scancode & 0x80) == 0 && k > 0 && k < KEY_MAX) pressedIn[std::size_t(k)].store(looks.load());
+    if ((scancode & 0x80) == 0 && k > 0 && k < KEY_MAX) keyTaps.press(std::size_t(k));
 }
 
 void HeldControls::listen()
@@ -75,7 +127,8 @@ void HeldControls::listen()
 
 void HeldControls::settle()
 {
-    tapSeen.fill(false);
+    keyTaps.seen.assign(keyTaps.seen.size(), false);
+    padTaps.seen.assign(padTaps.seen.size(), false);
     looks.fetch_add(1);
 }
 

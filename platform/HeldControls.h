@@ -19,6 +19,8 @@ class HeldControls {
 public:
     // The pad's state from now on (all released when no pad is there); set on the input thread.
     static void setPad(const PadState& pad);
+    // The pad as the game reads it: a d-pad way or button pressed and let go again since the game
+    // last looked counts as down, as a key's tap does (see held).
     static PadState pad();
 
     // Held direction keys and d-pad: -1 (left, up), 0 or +1 (right, down).

@@ -57,13 +57,16 @@ protected:
         index = -1;
         PadInput::poll();
     }
+    // Each change comes a look (a tick or frame) after the game's last read.
     void button(SDL_GameControllerButton b, bool down)
     {
+        HeldControls::settle();
         SDL_JoystickSetVirtualButton(stick, b, down ? 1 : 0);
         PadInput::poll();
     }
     void axis(SDL_GameControllerAxis a, int value)
     {
+        HeldControls::settle();
         SDL_JoystickSetVirtualAxis(stick, a, Sint16(value));
         PadInput::poll();
     }

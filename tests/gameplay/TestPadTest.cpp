@@ -45,6 +45,7 @@ TEST(TestPadTest, ACommandFileDrivesAPadTakenThroughThePadCode)
         FILE* f = std::fopen(path, "a");
         std::fputs(text.c_str(), f);
         std::fclose(f);
+        HeldControls::settle();  // the game has looked since the last write
         PadInput::poll();
     };
     write("axis leftx -20000\nbutton a 1\ngarbage here\nbutton st");  // the last line not yet ended
@@ -61,6 +62,7 @@ TEST(TestPadTest, ACommandFileDrivesAPadTakenThroughThePadCode)
     EXPECT_FALSE(HeldControls::pad().fire);  // a pad plugged in again holds nothing
     write("button b 1\nbutton b 0\n");  // pressed and let go in one write: the press stands for a look
     EXPECT_TRUE(HeldControls::pad().back);
+    HeldControls::settle();
     PadInput::poll();
     EXPECT_FALSE(HeldControls::pad().back);
     PadInput::stop();

@@ -1,4 +1,5 @@
-// HeldControlsTest: a key tapped between two of the game's looks still counts, once, as down.
+// HeldControlsTest: a key or pad button tapped between two of the game's looks still counts, once,
+// as down.
 #include <gtest/gtest.h>
 
 #include <allegro.h>
@@ -21,6 +22,8 @@ protected:
         HeldControls::settle();
         HeldControls::settle();
         for (int k = 1; k < KEY_MAX; ++k) HeldControls::held(k);
+        HeldControls::setPad(PadState());
+        HeldControls::pad();
         HeldControls::settle();
     }
 
@@ -73,6 +76,34 @@ TEST_F(HeldControlsTest, WithNoTickOrFrameASeenTapIsLetGoAfterItsTime)
     ASSERT_TRUE(HeldControls::keyDown(KEY_ESC, false));
     std::this_thread::sleep_for(std::chrono::milliseconds(HeldControls::TapMillis + 30));
     EXPECT_FALSE(HeldControls::keyDown(KEY_ESC, false));
+}
+
+TEST_F(HeldControlsTest, APadTapLetGoBeforeTheGameLooksCountsOnce)
+{
+    struct Case {
+        const char* name;
+        PadState down;
+        bool (*seen)(const PadState&);
+    } cases[] = {
+        {"d-pad up", [] { PadState p; p.padY = -1; return p; }(), [](const PadState& p) { return p.padY == -1; }},
+        {"d-pad right", [] { PadState p; p.padX = 1; return p; }(), [](const PadState& p) { return p.padX == 1; }},
+        {"fire", [] { PadState p; p.fire = true; return p; }(), [](const PadState& p) { return p.fire; }},
+        {"start", [] { PadState p; p.start = true; return p; }(), [](const PadState& p) { return p.start; }},
+    };
+    for (const Case& c : cases) {
+        HeldControls::setPad(c.down);
+        HeldControls::setPad(PadState());
+        EXPECT_TRUE(c.seen(HeldControls::pad())) << c.name;
+        HeldControls::settle();
+        EXPECT_FALSE(c.seen(HeldControls::pad())) << c.name;
+    }
+    PadState held;
+    held.fire = true;
+    HeldControls::setPad(held);
+    HeldControls::settle();
+    HeldControls::settle();
+    EXPECT_TRUE(HeldControls::pad().fire) << "a button held stays down";
+    HeldControls::setPad(PadState());
 }
 
 TEST_F(HeldControlsTest, AHeldKeyStaysDownAcrossLooks)
