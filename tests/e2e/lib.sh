@@ -385,7 +385,20 @@ window_size_is() {
 }
 # The game's window shown at W x H ($1, $2), found again: the game's first window may give way to
 # another when its display mode is set, and the old one may still be on its way out.
-window_at() { window_showing 1 && window_size_is "$WID" "$1" "$2"; }
+window_at() {
+    window_showing 1 || { SEEN="no viewable window; $(windows_seen)"; return 1; }
+    window_size_is "$WID" "$1" "$2"
+}
+# What a failed window check saw: each window of the game's name, mapped or not, and whether the
+# game still runs.
+windows_seen() {
+    local w found=""
+    for w in $(xdotool search --name Scolopendra 2>/dev/null || true); do
+        found="$found $w:$(xwininfo -id "$w" 2>/dev/null | awk '/Map State:/ { m = $3 } /Width:/ { w = $2 } /Height:/ { h = $2 } END { print m "," w "x" h }')"
+    done
+    kill -0 "${GAME_PID:-0}" 2>/dev/null && echo "windows named Scolopendra:${found:- none}; the game runs" \
+        || echo "windows named Scolopendra:${found:- none}; the game has ended: $(tail -c 300 "$WORK/game.log" 2>/dev/null)"
+}
 # The window's property $2, as xprop prints it, holds the text $3.
 property_has() {
     SEEN=$(xprop -id "$1" "$2" 2>&1 | head -c 200)
