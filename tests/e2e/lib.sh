@@ -191,6 +191,8 @@ mouse_to() { xdotool mousemove --window "$WID" "$1" "$2"; }
 # Holds a mouse button or key for about 150 ms, as a person does.
 click() { xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; }
 press() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
+# Holds key $1 for $2 seconds, in one xdotool run (a second run would add its start-up time).
+hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; sleep 0.1; }
 # Starts the game, waits for the menu and clicks PLAY; waits for the wave intro.
 start_and_press_play() {
     start_game
@@ -199,6 +201,38 @@ start_and_press_play() {
     sleep 0.3
     click
     await_shot 20 "$E2E_NAME-intro" intro_showing || fail "PLAY did not show the wave intro: $SEEN"
+}
+
+# From the menu, with the keys alone: Up (from no item) chooses PLAY, Return takes it, Space leaves
+# the wave intro; once the life icon has landed the shooter is held down onto the bottom edge,
+# below every field row.
+keys_start_wave() {
+    press Up
+    sleep 0.3
+    press Return
+    await_shot 20 keys-intro intro_showing || fail "Up and Return did not take PLAY: $SEEN"
+    press space
+    await_shot 30 keys-field field_showing || fail "Space did not leave the wave intro: $SEEN"
+    await_shot 10 keys-wave-start shooter_at_start || fail "the wave's shooter did not come to its start: $SEEN"
+    hold Down 0.8
+}
+
+# The game played on to its game-over screen, whose screenshot OVER then names. Each look (a
+# screenshot named $1) is sorted by the test's own screen_kind; "$2" is run after a look that
+# shows play and "$3 KIND" after any other. Each new kind of screen is told with its time.
+play_until_over() {
+    local s kind last=""
+    OVER=""
+    for _ in $(seq 400); do
+        s=$(shot "$1")
+        kind=$(screen_kind "$s")
+        [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
+        last=$kind
+        if [ "$kind" = gameover ]; then OVER=$s; break; fi
+        if [ "$kind" = playing ]; then "$2"; else "$3" "$kind"; fi
+    done
+    [ -n "$OVER" ] || fail "the game did not end (last screen: $kind)"
+    cp "$OVER" "$SHOTS/$1-over.png"
 }
 
 # Waits up to $1 seconds (whole seconds, times the patience) until the command "$2 ..." succeeds,
@@ -392,12 +426,12 @@ window_at() {
 # What a failed window check saw: each window of the game's name, mapped or not, and whether the
 # game still runs.
 windows_seen() {
-    local w found=""
+    local w found="" game="the game runs"
     for w in $(xdotool search --name Scolopendra 2>/dev/null || true); do
         found="$found $w:$(xwininfo -id "$w" 2>/dev/null | awk '/Map State:/ { m = $3 } /Width:/ { w = $2 } /Height:/ { h = $2 } END { print m "," w "x" h }')"
     done
-    kill -0 "${GAME_PID:-0}" 2>/dev/null && echo "windows named Scolopendra:${found:- none}; the game runs" \
-        || echo "windows named Scolopendra:${found:- none}; the game has ended: $(tail -c 300 "$WORK/game.log" 2>/dev/null)"
+    kill -0 "${GAME_PID:-0}" 2>/dev/null || game="the game has ended: $(tail -c 300 "$WORK/game.log" 2>/dev/null)"
+    echo "windows named Scolopendra:${found:- none}; $game"
 }
 # The window's property $2, as xprop prints it, holds the text $3.
 property_has() {

@@ -19,7 +19,7 @@ screen_kind() {
     left=$(region_max "$1" 20 15 120 25)
     centre=$(region_max "$1" 250 20 140 25)
     # The game-over screen: its white title and the name box or the table's line under the headings.
-    if [ "$centre" -gt 200 ] && { [ "$(pixel "$1" 204 244)" = "63 63 116" ] || [ "$(pixel "$1" 45 150)" = "200 200 200" ]; }; then
+    if game_over_named "$1" || { [ "$centre" -gt 200 ] && [ "$(pixel "$1" 45 150)" = "200 200 200" ]; }; then
         echo gameover
     elif [ "$left" -gt 200 ] && [ "$centre" -lt 200 ]; then
         echo bonus

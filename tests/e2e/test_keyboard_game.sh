@@ -6,19 +6,10 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-# One xdotool run holds the key for just that long (a second run would add its start-up time).
-hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; sleep 0.1; }
 xdotool mousemove 799 599  # the pointer outside the game's window, never moved again
 start_game
 await_shot 40 keys-menu menu_showing || fail "no menu after the start: $SEEN"
-press Up  # from no item: PLAY
-sleep 0.3
-press Return
-await_shot 20 keys-intro intro_showing || fail "Up and Return did not take PLAY: $SEEN"
-press space
-await_shot 30 keys-field field_showing || fail "Space did not leave the wave intro: $SEEN"
-sleep 4  # the tiles and the lives animation, which read no key
-hold Down 0.8  # onto the bottom edge, below every field row
+keys_start_wave
 
 # --- the game to its end: shots from Space, then the chains left to reach the shooter -------------
 # The score's digits on the status bar, as a checksum of their pixels.
@@ -50,19 +41,10 @@ for i in $(seq 60); do
 done
 xdotool keyup space
 [ "$scored" = yes ] || fail "Space held for half a minute and more gave no score"
-OVER=""
-last=""
-for _ in $(seq 400); do
-    s=$(shot keys-game)
-    kind=$(screen_kind "$s")
-    [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
-    last=$kind
-    if [ "$kind" = gameover ]; then OVER=$s; break; fi
-    # Into the chains' way: along the bottom edge to and fro.
-    [ "$kind" = playing ] && { hold Left 0.6; hold Right 0.6; } || { press space; sleep 0.5; }
-done
-[ -n "$OVER" ] || fail "the game did not end (last screen: $kind)"
-cp "$OVER" "$SHOTS/keys-game-over.png"
+# Into the chains' way: along the bottom edge to and fro; between lives Space goes on.
+to_and_fro() { hold Left 0.6; hold Right 0.6; }
+go_on() { press space; sleep 0.5; }
+play_until_over keys-game to_and_fro go_on
 sleep 0.5
 for k in shift+k e y s; do press "$k"; sleep 0.05; done
 press Return

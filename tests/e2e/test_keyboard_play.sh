@@ -5,8 +5,6 @@
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
-# One xdotool run holds the key for just that long (a second run would add its start-up time).
-hold() { xdotool keydown "$1" sleep "$2" keyup "$1"; sleep 0.1; }
 # The shooter's centre x, waited for (up to 3 s) where the screen shows none (an explosion).
 shooter_now() {
     local x
@@ -23,14 +21,7 @@ start_game
 await_menu keys-menu
 
 # --- a wave: Up to PLAY, Return; held arrows cross the zone, a tap moves a few pixels --------------
-press Up  # from no item: PLAY
-sleep 0.3
-press Return
-await_shot 20 keys-intro intro_showing || fail "Up and Return did not take PLAY: $SEEN"
-press space
-await_shot 30 keys-field field_showing || fail "Space did not leave the wave intro: $SEEN"
-sleep 4  # the tiles and the lives animation, which read no key
-hold Down 0.8          # onto the bottom edge, below every field row
+keys_start_wave
 hold Left 1.5
 left=$(shooter_now left)
 [ "$left" != none ] && [ "$left" -le 16 ] || fail "a held Left did not bring the shooter to the left edge ($left)"

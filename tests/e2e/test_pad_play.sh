@@ -116,23 +116,12 @@ screen_kind() {
         echo other
     fi
 }
-OVER=""
-last=""
-for _ in $(seq 400); do
-    s=$(shot pad-game)
-    kind=$(screen_kind "$s")
-    [ "$kind" = "$last" ] || echo "$SECONDS s: $kind"
-    last=$kind
-    if [ "$kind" = gameover ]; then OVER=$s; break; fi
-    case $kind in table*) fail "the game ended in the $kind";; esac
-    if [ "$kind" = playing ]; then
-        stick -32768; sleep 0.6; stick 32767; sleep 0.6; stick 0
-    else
-        sleep 0.5
-    fi
-done
-[ -n "$OVER" ] || fail "the game did not end (last screen: $kind)"
-cp "$OVER" "$SHOTS/pad-game-over.png"
+to_and_fro() { stick -32768; sleep 0.6; stick 32767; sleep 0.6; stick 0; }
+between_lives() {
+    case $1 in table*) fail "the game ended in the $1";; esac
+    sleep 0.5
+}
+play_until_over pad-game to_and_fro between_lives
 sleep 0.5
 
 # --- the name typed with the pad: up steps the letter, right goes on, Start finishes --------------
