@@ -85,14 +85,42 @@ e2e_cleanup() {
 # Starts a window manager on the test's display, openbox (with the rc.xml $1 when given), and waits
 # until it manages windows.
 start_wm() {
+    local named=no
     openbox ${1:+--config-file "$1"} >"$WORK/openbox.log" 2>&1 &
     WM_PID=$!
     for _ in $(seq $(( 100 * E2E_PATIENCE ))); do
-        wmctrl -m 2>/dev/null | grep -qi openbox && return 0
+        wmctrl -m 2>/dev/null | grep -qi openbox && { named=yes; break; }
         kill -0 "$WM_PID" 2>/dev/null || break
         sleep 0.1
     done
-    fail "openbox did not start on $DISPLAY: $(cat "$WORK/openbox.log"); $(display_state)"
+    [ "$named" = yes ] || fail "openbox did not start on $DISPLAY: $(cat "$WORK/openbox.log"); $(display_state)"
+    wm_settled || fail "openbox does not manage windows: $SEEN; $(cat "$WORK/openbox.log")"
+}
+
+# Openbox names itself on the display before it has finished starting. A request that reaches it
+# meanwhile (a window to show, a new size) is read then but handled only at openbox's next event:
+# the game's first window stayed unmapped at 320 x 200 until a root property changed (4 of 42
+# starts with six tests at once and a compiler beside them). So a window of our own is shown and
+# closed first: once openbox has managed it and let it go again it is past its start, and the
+# game's requests find it waiting for them. A root property set while we wait for that window
+# wakes openbox should its request wait in the same way.
+wm_settled() {
+    local probe shown=yes
+    xmessage -name scolo-wm-probe "window manager check" >/dev/null 2>&1 &
+    probe=$!
+    await 10 wm_shows_probe || shown=no
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    [ "$shown" = yes ] && await 10 wm_has_no_clients
+}
+wm_shows_probe() {
+    xprop -root -f _SCOLO_WAKE 8s -set _SCOLO_WAKE x
+    SEEN="the window manager's check window not shown"
+    [ -n "$(xdotool search --onlyvisible --classname scolo-wm-probe 2>/dev/null)" ]
+}
+wm_has_no_clients() {
+    SEEN=$(xprop -root _NET_CLIENT_LIST 2>&1)
+    [[ "$SEEN" != *0x* ]]
 }
 
 # What the test's display is doing, for a failure message.
