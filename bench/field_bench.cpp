@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "sprites/PixelMask.h"
 
@@ -149,7 +150,8 @@ void BM_KindAt300Cells(benchmark::State& state)
         return;
     }
     field->testSeed = 1u;
-    field->startWave(50);
+    GameRandom random;
+    field->startWave(50, random);
     for (int i = 0; static_cast<int>(field->cells.size()) < 300; ++i)
         field->plant((i * 37) % 640, (i * 53) % 400, Mushroom);
     PixelMask* head = ellipseMask(16, 16);

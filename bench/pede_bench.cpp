@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/BenchSupport.h"
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
 #include "sprites/Bullet.h"
@@ -69,7 +70,8 @@ struct Scene {
         if (chdir(old) != 0) std::perror("chdir");
 
         field->testSeed = 1u;
-        field->startWave(50);
+        GameRandom random;
+        field->startWave(50, random);
         for (int i = 0; field->cells.size() < 300; ++i) field->plant((i * 37) % 640, (i * 53) % 400, Mushroom);
         swarm->startWave(21);
         // A bullet low in the status bar, where no chain reaches: every shot test is a miss.

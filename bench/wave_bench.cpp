@@ -43,7 +43,7 @@ void scriptInput(int tick)
     mouse_b = 1;
 }
 
-// The same field and the same rand() sequence on every run, so runs can be compared.
+// The same field and the same random sequence on every run, so runs can be compared.
 void startWave(GameObjects& g, int wave, WaveLoop& loop)
 {
     g.progress.wave = wave;

@@ -1,8 +1,7 @@
 // Butterfly: entry, the flutter with its border rule and random turns, rock-making and kills.
 #include "creatures/Butterfly.h"
 
-#include <cstdlib>
-
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "player/Player.h"
 #include "sprites/Bullet.h"
@@ -43,7 +42,8 @@ int butterflyTurn(int k, int g)
 Butterfly::Butterfly()
 {
     cutSheetRows("butterfly.pcx", FrameSize, FramesPerRow, Headings, rows);
-    enter(0);
+    GameRandom unused;  // no wave: nothing is drawn
+    enter(0, unused);
 }
 
 Butterfly::~Butterfly()
@@ -51,12 +51,12 @@ Butterfly::~Butterfly()
     for (std::vector<SpriteFrame>& r : rows) destroyFrames(r);
 }
 
-void Butterfly::startWave(int wave)
+void Butterfly::startWave(int wave, GameRandom& random)
 {
-    enter(wave);
+    enter(wave, random);
 }
 
-void Butterfly::enter(int wave)
+void Butterfly::enter(int wave, GameRandom& random)
 {
     if (wave <= 6) {
         active = false;
@@ -68,13 +68,13 @@ void Butterfly::enter(int wave)
     heading = Down;
     countdown = FirstStepTicks;
     stepCount = 0;
-    entryWait = 1000 + std::rand() % 1000;
+    entryWait = 1000 + random.next() % 1000;
     frame = 0;
     y = -16;
-    x = 360 + 16 * (std::rand() % 5);
+    x = 360 + 16 * (random.next() % 5);
 }
 
-void Butterfly::update(MushroomField& field)
+void Butterfly::update(MushroomField& field, GameRandom& random)
 {
     if (!active) return;
     if (entryWait != 0) {
@@ -84,25 +84,25 @@ void Butterfly::update(MushroomField& field)
     if (--countdown != 0) return;
     ++stepCount;
     countdown = StepTicks;
-    step(field);
+    step(field, random);
 }
 
-void Butterfly::step(MushroomField& field)
+void Butterfly::step(MushroomField& field, GameRandom& random)
 {
     frame = (frame + 1) % FramesPerRow;
-    petrifyUnder(field);
+    petrifyUnder(field, random);
     x += StepX[heading];
     y += StepY[heading];
     keepOffBorders();
-    if (stepCount > StraightSteps && std::rand() % 10 == 0) turnAtRandom();
+    if (stepCount > StraightSteps && random.next() % 10 == 0) turnAtRandom(random);
 }
 
 // Now and then the first cell under the new frame, when it is a plain mushroom, becomes rock.
-void Butterfly::petrifyUnder(MushroomField& field)
+void Butterfly::petrifyUnder(MushroomField& field, GameRandom& random)
 {
     const PixelMask& mask = *currentFrame().mask;
     if (field.kindAt(mask, x, y) != Mushroom) return;
-    if (std::rand() % 100 == 0) field.petrify(mask, x, y);
+    if (random.next() % 100 == 0) field.petrify(mask, x, y);
 }
 
 void Butterfly::keepOffBorders()
@@ -113,9 +113,9 @@ void Butterfly::keepOffBorders()
     face(b);
 }
 
-void Butterfly::turnAtRandom()
+void Butterfly::turnAtRandom(GameRandom& random)
 {
-    int g = std::rand() % 10;
+    int g = random.next() % 10;
     int k = (heading - baseHeading + Headings) % Headings;
     int turned = (heading + butterflyTurn(k, g) + Headings) % Headings;
     if (turned != heading) face(turned);
@@ -137,23 +137,23 @@ bool Butterfly::touchesPlayer(Player& player)
     return active && player.hitBy(*currentFrame().mask, x, y);
 }
 
-int Butterfly::shotPoints(Bullet& bullet)
+int Butterfly::shotPoints(Bullet& bullet, GameRandom& random)
 {
     if (!canBeHit() || !bullet.hit(*currentFrame().mask, x, y)) return 0;
-    return kill();
+    return kill(random);
 }
 
-int Butterfly::explosionPoints(MushroomField& field)
+int Butterfly::explosionPoints(MushroomField& field, GameRandom& random)
 {
     if (!canBeHit() || !field.touchesExplosion(*currentFrame().mask, x, y)) return 0;
-    return kill();
+    return kill(random);
 }
 
-int Butterfly::kill()
+int Butterfly::kill(GameRandom& random)
 {
     killX = x;
     killY = y;
-    enter(entryWave);
+    enter(entryWave, random);
     return Points;
 }
 
@@ -176,15 +176,15 @@ void Butterfly::animate()
 }
 
 // A shot scores its points, an explosion twice them.
-Kill Butterfly::hits(Bullet& bullet, MushroomField& field)
+Kill Butterfly::hits(Bullet& bullet, MushroomField& field, GameRandom& random)
 {
-    int points = shotPoints(bullet);
-    points += 2 * explosionPoints(field);
+    int points = shotPoints(bullet, random);
+    points += 2 * explosionPoints(field, random);
     if (points == 0) return Kill();
     return Kill{points, killX, killY, -4, false};
 }
 
-void Butterfly::step(MushroomField& field, const Player&)
+void Butterfly::step(MushroomField& field, const Player&, GameRandom& random)
 {
-    update(field);
+    update(field, random);
 }

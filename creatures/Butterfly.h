@@ -9,6 +9,7 @@
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
+class GameRandom;
 class MushroomField;
 class Player;
 
@@ -32,16 +33,16 @@ public:
 
     // Entry for a wave: from wave 7 on, a wait, then in at the top near the middle.
     // Creature: the wave's view of it.
-    void step(MushroomField& field, const Player& player) override;
-    Kill hits(Bullet& bullet, MushroomField& field) override;
-    void startWave(int wave) override;
+    void step(MushroomField& field, const Player& player, GameRandom& random) override;
+    Kill hits(Bullet& bullet, MushroomField& field, GameRandom& random) override;
+    void startWave(int wave, GameRandom& random) override;
     // One creature tick: wait, flutter, turn mushrooms to rock.
-    void update(MushroomField& field);
+    void update(MushroomField& field, GameRandom& random);
     void draw(BITMAP* bmp) override;
     bool touchesPlayer(Player& player) override;
     // A kill by the bullet or an explosion: 500, the kill place in killX/killY, the next entry.
-    int shotPoints(Bullet& bullet);
-    int explosionPoints(MushroomField& field);
+    int shotPoints(Bullet& bullet, GameRandom& random);
+    int explosionPoints(MushroomField& field, GameRandom& random);
     // About screen: facing right at the cast place, flapping every 20 ticks after 60.
     void placeInCast() override;
     void animate() override;
@@ -62,13 +63,13 @@ public:
     bool active = false;
 
 private:
-    void enter(int wave);
-    void step(MushroomField& field);
-    void petrifyUnder(MushroomField& field);
+    void enter(int wave, GameRandom& random);
+    void step(MushroomField& field, GameRandom& random);
+    void petrifyUnder(MushroomField& field, GameRandom& random);
     void keepOffBorders();
-    void turnAtRandom();
+    void turnAtRandom(GameRandom& random);
     void face(int newHeading);
-    int kill();
+    int kill(GameRandom& random);
     bool canBeHit() const { return active && entryWait == 0; }
 
     std::vector<SpriteFrame> rows[Headings];

@@ -6,6 +6,7 @@
 #include <allegro.h>
 
 class Bullet;
+class GameRandom;
 class MushroomField;
 class Player;
 
@@ -22,16 +23,17 @@ class Creature {
 public:
     virtual ~Creature() = default;
 
-    virtual void startWave(int wave) = 0;
-    // One creature step (the wave runs them at the slow motion's pace).
-    virtual void step(MushroomField& field, const Player& player) = 0;
+    virtual void startWave(int wave, GameRandom& random) = 0;
+    // One creature step (the wave runs them at the slow motion's pace). Every random number a
+    // creature draws comes from the game's generator, in the order the rules fix.
+    virtual void step(MushroomField& field, const Player& player, GameRandom& random) = 0;
     virtual void draw(BITMAP* bmp) = 0;
     virtual bool touchesPlayer(Player& player) { return false; }
     // The shot first (it may use up the bullet or move the creature), then the explosions: the
     // order of the two tests is fixed, as the game's course depends on it.
-    virtual Kill hits(Bullet& bullet, MushroomField& field) = 0;
+    virtual Kill hits(Bullet& bullet, MushroomField& field, GameRandom& random) = 0;
     // After the kill is scored.
-    virtual void afterKill() {}
+    virtual void afterKill(GameRandom& random) {}
     // The slow motion got a level slower (true) or faster.
     virtual void slowMotionChanged(bool slower) {}
     // The wave is left (won, lost or quit).

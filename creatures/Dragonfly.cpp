@@ -2,8 +2,8 @@
 // cast animation.
 #include "creatures/Dragonfly.h"
 
-#include <cstdlib>
 
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "platform/ScreenSize.h"
 #include "player/Player.h"
@@ -25,7 +25,8 @@ const int CastChange = 30;
 Dragonfly::Dragonfly()
 {
     cutSheetRows("dragonfly.pcx", FrameSize, FramesPerRow, RowCount, rows);
-    enter(0, 0);
+    GameRandom unused;  // no wave: nothing is drawn
+    enter(0, 0, unused);
 }
 
 Dragonfly::~Dragonfly()
@@ -39,32 +40,32 @@ int Dragonfly::rowFor(int dx, int dy)
     return dx < 0 ? 5 : 7;
 }
 
-void Dragonfly::startWave(int poisonCount, int wave)
+void Dragonfly::startWave(int poisonCount, int wave, GameRandom& random)
 {
-    enter(poisonCount, wave);
+    enter(poisonCount, wave, random);
 }
 
-void Dragonfly::enter(int poisonCount, int wave)
+void Dragonfly::enter(int poisonCount, int wave, GameRandom& random)
 {
     if (wave <= 2) {
         active = false;
         return;
     }
     entryWave = wave;
-    entryWait = 1000 + rand() % 1000;
+    entryWait = 1000 + random.next() % 1000;
     poisonLeft = poisonCount;
     plantedThisPass = false;
     active = poisonCount != 0;
     y = EntryY;
-    x = 352 + 16 * (rand() % 16);
+    x = 352 + 16 * (random.next() % 16);
     dy = 1;
     countdown = FirstStepDelay;
-    dx = rand() % 2 != 0 ? -1 : 1;
+    dx = random.next() % 2 != 0 ? -1 : 1;
     currentRow = rowFor(dx, dy);
     currentFrame = 0;
 }
 
-void Dragonfly::update(MushroomField& field)
+void Dragonfly::update(MushroomField& field, GameRandom& random)
 {
     if (!active) return;
     if (entryWait != 0) {
@@ -73,18 +74,18 @@ void Dragonfly::update(MushroomField& field)
     }
     if (--countdown != 0) return;
     countdown = StepDelay;
-    step(field);
+    step(field, random);
 }
 
-void Dragonfly::step(MushroomField& field)
+void Dragonfly::step(MushroomField& field, GameRandom& random)
 {
     currentFrame = (currentFrame + 1) % FramesPerRow;
-    bool turned = steer();
+    bool turned = steer(random);
     x += dx;
     y += dy;
-    tryPlanting(field);
+    tryPlanting(field, random);
     if (y < EntryY) {
-        enter(poisonLeft, entryWave);
+        enter(poisonLeft, entryWave, random);
         return;
     }
     if (turned) {
@@ -93,10 +94,10 @@ void Dragonfly::step(MushroomField& field)
     }
 }
 
-bool Dragonfly::steer()
+bool Dragonfly::steer(GameRandom& random)
 {
     bool turned = false;
-    if (rand() % TurnChances == 0) {
+    if (random.next() % TurnChances == 0) {
         dx = -dx;
         turned = true;
     }
@@ -112,9 +113,9 @@ bool Dragonfly::steer()
     return turned;
 }
 
-void Dragonfly::tryPlanting(MushroomField& field)
+void Dragonfly::tryPlanting(MushroomField& field, GameRandom& random)
 {
-    bool lucky = rand() % PlantChances == 0;  // drawn on every step
+    bool lucky = random.next() % PlantChances == 0;  // drawn on every step
     if (!lucky || poisonLeft <= 0 || plantedThisPass || y <= screenH() / 2) return;
     if (!field.plant(x, y, RedToadstool)) return;
     --poisonLeft;
@@ -131,24 +132,24 @@ bool Dragonfly::touchesPlayer(Player& player)
     return active && player.hitBy(*frame().mask, x, y);
 }
 
-int Dragonfly::kill()
+int Dragonfly::kill(GameRandom& random)
 {
     killX = x;
     killY = y;
-    enter(poisonLeft, entryWave);
+    enter(poisonLeft, entryWave, random);
     return KillPoints;
 }
 
-int Dragonfly::shotPoints(Bullet& bullet)
+int Dragonfly::shotPoints(Bullet& bullet, GameRandom& random)
 {
     if (!hittable() || !bullet.hit(*frame().mask, x, y)) return 0;
-    return kill();
+    return kill(random);
 }
 
-int Dragonfly::explosionPoints(MushroomField& field)
+int Dragonfly::explosionPoints(MushroomField& field, GameRandom& random)
 {
     if (!hittable() || !field.touchesExplosion(*frame().mask, x, y)) return 0;
-    return kill();
+    return kill(random);
 }
 
 void Dragonfly::placeInCast()
@@ -170,20 +171,20 @@ void Dragonfly::animate()
 }
 
 // A shot scores its points, an explosion twice them.
-Kill Dragonfly::hits(Bullet& bullet, MushroomField& field)
+Kill Dragonfly::hits(Bullet& bullet, MushroomField& field, GameRandom& random)
 {
-    int points = shotPoints(bullet);
-    points += 2 * explosionPoints(field);
+    int points = shotPoints(bullet, random);
+    points += 2 * explosionPoints(field, random);
     if (points == 0) return Kill();
     return Kill{points, killX, killY, -4, false};
 }
 
-void Dragonfly::step(MushroomField& field, const Player&)
+void Dragonfly::step(MushroomField& field, const Player&, GameRandom& random)
 {
-    update(field);
+    update(field, random);
 }
 
-void Dragonfly::startWave(int wave)
+void Dragonfly::startWave(int wave, GameRandom& random)
 {
-    startWave(3, wave);  // at most three red toadstools a wave
+    startWave(3, wave, random);  // at most three red toadstools a wave
 }

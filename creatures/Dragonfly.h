@@ -10,6 +10,7 @@
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
+class GameRandom;
 class MushroomField;
 class Player;
 
@@ -28,16 +29,16 @@ public:
 
     // Entry for a wave with the number of red toadstools it may plant.
     // Creature: the wave's view of it.
-    void step(MushroomField& field, const Player& player) override;
-    Kill hits(Bullet& bullet, MushroomField& field) override;
-    void startWave(int wave) override;
-    void startWave(int poisonCount, int wave);
+    void step(MushroomField& field, const Player& player, GameRandom& random) override;
+    Kill hits(Bullet& bullet, MushroomField& field, GameRandom& random) override;
+    void startWave(int wave, GameRandom& random) override;
+    void startWave(int poisonCount, int wave, GameRandom& random);
     // One creature tick: wait, fly, bounce, plant.
-    void update(MushroomField& field);
+    void update(MushroomField& field, GameRandom& random);
     void draw(BITMAP* bmp) override;
     bool touchesPlayer(Player& player) override;
-    int shotPoints(Bullet& bullet);
-    int explosionPoints(MushroomField& field);
+    int shotPoints(Bullet& bullet, GameRandom& random);
+    int explosionPoints(MushroomField& field, GameRandom& random);
     void placeInCast() override;
     void animate() override;
 
@@ -62,13 +63,13 @@ public:
 
 private:
     // A new flight: a wait, then in at the top of the right half; inactive with nothing left to plant.
-    void enter(int poisonCount, int wave);
-    void step(MushroomField& field);
+    void enter(int poisonCount, int wave, GameRandom& random);
+    void step(MushroomField& field, GameRandom& random);
     // Turns at random, off the side edges and at the bottom of its flight; true when it turned.
-    bool steer();
-    void tryPlanting(MushroomField& field);
+    bool steer(GameRandom& random);
+    void tryPlanting(MushroomField& field, GameRandom& random);
     // A kill: the place for the score, then a new flight with the same toadstools left.
-    int kill();
+    int kill(GameRandom& random);
     bool hittable() const { return active && entryWait == 0; }
     const SpriteFrame& frame() const { return rows[currentRow][currentFrame]; }
 };

@@ -2,8 +2,7 @@
 // animation.
 #include "creatures/Slug.h"
 
-#include <cstdlib>
-
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "platform/ScreenSize.h"
 #include "sprites/Bullet.h"
@@ -27,12 +26,12 @@ Slug::~Slug()
     destroyFrames(frames);
 }
 
-void Slug::startWave(int wave)
+void Slug::startWave(int wave, GameRandom& random)
 {
-    enter(wave);
+    enter(wave, random);
 }
 
-void Slug::enter(int wave)
+void Slug::enter(int wave, GameRandom& random)
 {
     if (wave <= 4) {
         active = false;
@@ -43,11 +42,11 @@ void Slug::enter(int wave)
     countdown = FirstStepDelay;
     active = true;
     x = -FrameSize;
-    entryWait = 1000 + rand() % 1000;
-    y = 32 + 16 * (rand() % 10);
+    entryWait = 1000 + random.next() % 1000;
+    y = 32 + 16 * (random.next() % 10);
 }
 
-void Slug::update()
+void Slug::update(GameRandom& random)
 {
     if (!active) return;
     if (entryWait != 0) {
@@ -58,7 +57,7 @@ void Slug::update()
     countdown = StepDelay;
     currentFrame = (currentFrame + 1) % FrameCount;
     x += StepPixels;
-    if (x > screenW()) enter(entryWave);
+    if (x > screenW()) enter(entryWave, random);
 }
 
 void Slug::draw(BITMAP* bmp)
@@ -97,13 +96,13 @@ void Slug::animate()
     currentFrame = (currentFrame + 1) % FrameCount;
 }
 
-void Slug::step(MushroomField&, const Player&)
+void Slug::step(MushroomField&, const Player&, GameRandom& random)
 {
-    update();
+    update(random);
 }
 
 // Shot or caught by an explosion: 500 points and the slow motion.
-Kill Slug::hits(Bullet& bullet, MushroomField& field)
+Kill Slug::hits(Bullet& bullet, MushroomField& field, GameRandom&)
 {
     if (!shotHit(bullet) && !explosionHit(field)) return Kill();
     return Kill{500, x, y, 4, true};

@@ -9,6 +9,7 @@
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
+class GameRandom;
 class MushroomField;
 
 class Slug : public Creature {
@@ -23,11 +24,11 @@ public:
     Slug& operator=(const Slug&) = delete;
 
     // Creature: the wave's view of it.
-    void step(MushroomField& field, const Player& player) override;
-    Kill hits(Bullet& bullet, MushroomField& field) override;
-    void startWave(int wave) override;
+    void step(MushroomField& field, const Player& player, GameRandom& random) override;
+    Kill hits(Bullet& bullet, MushroomField& field, GameRandom& random) override;
+    void startWave(int wave, GameRandom& random) override;
     // One creature tick: wait, crawl.
-    void update();
+    void update(GameRandom& random);
     void draw(BITMAP* bmp) override;
     // True when the bullet kills the slug (the bullet is used up).
     bool shotHit(Bullet& bullet);
@@ -47,7 +48,7 @@ public:
 
 private:
     // A new crossing: a wait, then from off the left edge along one of the upper rows.
-    void enter(int wave);
+    void enter(int wave, GameRandom& random);
     // In play and visible: the kill tests may hit it.
     bool hittable() const { return active && entryWait == 0; }
     const SpriteFrame& frame() const { return frames[currentFrame]; }

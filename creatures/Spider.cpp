@@ -3,8 +3,8 @@
 #include "creatures/Spider.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "platform/ScreenSize.h"
 #include "player/Player.h"
@@ -28,7 +28,7 @@ Spider::~Spider()
     destroyFrames(frames);
 }
 
-void Spider::startWave(int wave)
+void Spider::startWave(int wave, GameRandom& random)
 {
     if (wave < 2) {
         active = false;
@@ -36,27 +36,27 @@ void Spider::startWave(int wave)
     }
     stepDelay = 20 - std::min(wave - 1, 4);
     currentFrame = 0;
-    respawn();
+    respawn(random);
 }
 
-void Spider::respawn()
+void Spider::respawn(GameRandom& random)
 {
     const int columns = (screenW() - 16) / 16 - 1;
-    x = 16 * (rand() % columns) - 8;
+    x = 16 * (random.next() % columns) - 8;
     y = WaitY;
     active = true;
-    countdown = 1000 + rand() % 10000;
+    countdown = 1000 + random.next() % 10000;
 }
 
-void Spider::update(MushroomField& field)
+void Spider::update(MushroomField& field, GameRandom& random)
 {
     if (!active) return;
     if (--countdown > 0) return;
     currentFrame = (currentFrame + 1) % FrameCount;
     countdown = stepDelay;
     y += StepPixels;
-    if (y > screenH()) respawn();
-    int r = rand() % PlantChances;
+    if (y > screenH()) respawn(random);
+    int r = random.next() % PlantChances;
     if (r < 2 && y < screenH() - 112) field.plant(x + 8, y, Mushroom);
 }
 
@@ -103,13 +103,13 @@ void Spider::animate()
     currentFrame = (currentFrame + FrameCount - 1) % FrameCount;
 }
 
-void Spider::step(MushroomField& field, const Player&)
+void Spider::step(MushroomField& field, const Player&, GameRandom& random)
 {
-    update(field);
+    update(field, random);
 }
 
 // A shot scores its points, an explosion twice them; the spider comes back after the kill is scored.
-Kill Spider::hits(Bullet& bullet, MushroomField& field)
+Kill Spider::hits(Bullet& bullet, MushroomField& field, GameRandom&)
 {
     int points = shotPoints(bullet);
     points += 2 * explosionPoints(field);
@@ -117,7 +117,7 @@ Kill Spider::hits(Bullet& bullet, MushroomField& field)
     return Kill{points, x, y, 4, false};
 }
 
-void Spider::afterKill()
+void Spider::afterKill(GameRandom& random)
 {
-    respawn();
+    respawn(random);
 }

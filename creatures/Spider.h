@@ -10,6 +10,7 @@
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
+class GameRandom;
 class MushroomField;
 class Player;
 
@@ -27,14 +28,14 @@ public:
     Spider& operator=(const Spider&) = delete;
 
     // Creature: the wave's view of it.
-    void step(MushroomField& field, const Player& player) override;
-    Kill hits(Bullet& bullet, MushroomField& field) override;
-    void afterKill() override;
-    void startWave(int wave) override;
+    void step(MushroomField& field, const Player& player, GameRandom& random) override;
+    Kill hits(Bullet& bullet, MushroomField& field, GameRandom& random) override;
+    void afterKill(GameRandom& random) override;
+    void startWave(int wave, GameRandom& random) override;
     // A new column above the top edge and a new long wait (after a kill or a finished walk).
-    void respawn();
+    void respawn(GameRandom& random);
     // One creature tick: wait, step down, plant.
-    void update(MushroomField& field);
+    void update(MushroomField& field, GameRandom& random);
     void draw(BITMAP* bmp) override;
     bool touchesPlayer(Player& player) override;
     // Depth points when the bullet meets the spider (the bullet is used up), else 0.

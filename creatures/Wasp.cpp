@@ -2,8 +2,8 @@
 #include "creatures/Wasp.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "platform/Assets.h"
 #include "platform/ScreenSize.h"
@@ -79,13 +79,13 @@ void Wasp::buildLoop()
 }
 
 // Every wave starts with the normal buzz, also when the last one ended in the slug's slow motion.
-void Wasp::startWave(int wave)
+void Wasp::startWave(int wave, GameRandom& random)
 {
     buzz = buzzNormal;
-    enter(wave);
+    enter(wave, random);
 }
 
-void Wasp::enter(int wave)
+void Wasp::enter(int wave, GameRandom& random)
 {
     if (wave <= 8) {
         active = false;
@@ -98,7 +98,7 @@ void Wasp::enter(int wave)
     for (int i = 1; i < e; ++i) v *= 10;
     active = true;
     looping = false;
-    entryWait = std::rand() % v + v / 10;
+    entryWait = random.next() % v + v / 10;
     loopPos = 0;
     x = screenW() + 112;
     y = -1;
@@ -174,24 +174,24 @@ bool Wasp::touchesPlayer(Player& player)
     return active && player.hitBy(*currentFrame().mask, x, y);
 }
 
-int Wasp::shotPoints(Bullet& bullet)
+int Wasp::shotPoints(Bullet& bullet, GameRandom& random)
 {
     if (!canBeHit() || !bullet.hit(*currentFrame().mask, x, y)) return 0;
-    return kill();
+    return kill(random);
 }
 
-int Wasp::explosionPoints(MushroomField& field)
+int Wasp::explosionPoints(MushroomField& field, GameRandom& random)
 {
     if (!canBeHit() || !field.touchesExplosion(*currentFrame().mask, x, y)) return 0;
-    return kill();
+    return kill(random);
 }
 
-int Wasp::kill()
+int Wasp::kill(GameRandom& random)
 {
     killX = x;
     killY = y;
     FSOUND_StopSound(buzzChannel);
-    enter(entryWave);
+    enter(entryWave, random);
     return Points;
 }
 
@@ -238,15 +238,15 @@ void Wasp::animate()
 }
 
 // A shot scores its points, an explosion twice them.
-Kill Wasp::hits(Bullet& bullet, MushroomField& field)
+Kill Wasp::hits(Bullet& bullet, MushroomField& field, GameRandom& random)
 {
-    int points = shotPoints(bullet);
-    points += 2 * explosionPoints(field);
+    int points = shotPoints(bullet, random);
+    points += 2 * explosionPoints(field, random);
     if (points == 0) return Kill();
     return Kill{points, killX, killY, 12, false};
 }
 
-void Wasp::step(MushroomField&, const Player& player)
+void Wasp::step(MushroomField&, const Player& player, GameRandom&)
 {
     update(player.x, player.y);
 }

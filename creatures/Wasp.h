@@ -9,6 +9,7 @@
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
+class GameRandom;
 class MushroomField;
 class Player;
 struct SoundSample;
@@ -40,18 +41,18 @@ public:
     // Entry for a wave: the normal buzz again; from wave 9 on, a wait, then the flight from
     // beyond the right edge.
     // Creature: the wave's view of it.
-    void step(MushroomField& field, const Player& player) override;
-    Kill hits(Bullet& bullet, MushroomField& field) override;
+    void step(MushroomField& field, const Player& player, GameRandom& random) override;
+    Kill hits(Bullet& bullet, MushroomField& field, GameRandom& random) override;
     void slowMotionChanged(bool slower) override;
     void leaveWave() override;
-    void startWave(int wave) override;
+    void startWave(int wave, GameRandom& random) override;
     // One creature tick: wait, fly, loop, keep the buzz going.
     void update(int playerX, int playerY);
     void draw(BITMAP* bmp) override;
     bool touchesPlayer(Player& player) override;
     // A kill by the bullet or an explosion: 500, the kill place in killX/killY, the next entry.
-    int shotPoints(Bullet& bullet);
-    int explosionPoints(MushroomField& field);
+    int shotPoints(Bullet& bullet, GameRandom& random);
+    int explosionPoints(MushroomField& field, GameRandom& random);
     // The buzz: stopped when the wave ends; slow or normal as the slow motion steps.
     void stopBuzz();
     void useSlowBuzz();
@@ -85,13 +86,13 @@ public:
 
 private:
     void buildLoop();
-    void enter(int wave);
+    void enter(int wave, GameRandom& random);
     void step(int playerX);
     void levelStep();
     void loopStep();
     void playBuzz();
     void switchBuzz(SoundSample* sample);
-    int kill();
+    int kill(GameRandom& random);
     bool canBeHit() const { return active && entryWait == 0; }
 
     std::vector<SpriteFrame> rows[Rows];

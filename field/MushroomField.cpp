@@ -3,9 +3,9 @@
 #include "field/MushroomField.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 
+#include "core/GameRandom.h"
 #include "platform/Assets.h"
 #include "platform/ScreenSize.h"
 #include "recording/RecordSeam.h"
@@ -73,26 +73,26 @@ void MushroomField::clearAll()
     deadlyKabooms[1].state = 0;
 }
 
-void MushroomField::startWave(int wave)
+void MushroomField::startWave(int wave, GameRandom& random)
 {
     const int cols = screenW() / CellSize;
     const int rows = screenH() / CellSize;
     int target = std::min(5 * wave + 40, MostMushrooms);
     clearAll();
-    srand(RecordSeam::seed(testSeed ? *testSeed : static_cast<unsigned>(time(NULL))));
-    if (wave > 7) placeRandomPurple(cols, rows);
-    if (wave > 15) placeRandomPurple(cols, rows);
+    random.seed(RecordSeam::seed(testSeed ? *testSeed : static_cast<unsigned>(time(NULL))));
+    if (wave > 7) placeRandomPurple(cols, rows, random);
+    if (wave > 15) placeRandomPurple(cols, rows, random);
     // Whole passes over the columns; rows drawn below the plantable area are simply refused.
     while (target > 0)
         for (int col = 0; col < cols; ++col)
-            if (plant(CellSize * col, CellSize * (rand() % rows), Mushroom)) --target;
+            if (plant(CellSize * col, CellSize * (random.next() % rows), Mushroom)) --target;
 }
 
-void MushroomField::placeRandomPurple(int cols, int rows)
+void MushroomField::placeRandomPurple(int cols, int rows, GameRandom& random)
 {
     for (;;) {
-        const int row = rand() % (rows / 2) + rows / 4;
-        const int col = rand() % (cols - PurpleFirstColumn) + PurpleFirstColumn;
+        const int row = random.next() % (rows / 2) + rows / 4;
+        const int col = random.next() % (cols - PurpleFirstColumn) + PurpleFirstColumn;
         if (plant(CellSize * col, CellSize * row, PurpleToadstool)) return;
     }
 }

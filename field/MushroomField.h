@@ -16,6 +16,7 @@
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
+class GameRandom;
 
 class MushroomField {
 public:
@@ -28,8 +29,9 @@ public:
     MushroomField(const MushroomField&) = delete;
     MushroomField& operator=(const MushroomField&) = delete;
 
-    // Throws away every cell and explosion and grows a new random field for the wave.
-    void startWave(int wave);
+    // Throws away every cell and explosion, seeds random for the wave (the clock's time, or the
+    // recorded seed in a replay) and grows a new random field from it.
+    void startWave(int wave, GameRandom& random);
     // Adds a cell of kind at the grid place containing (x, y); false outside the plantable area
     // or on a taken place.
     bool plant(int x, int y, int kind);
@@ -63,7 +65,7 @@ private:
     const std::vector<SpriteFrame>& imagesOf(int kind) const;
     const std::vector<SpriteFrame>& framesOf(const FieldKaboom& kaboom) const;
     int firstOverlap(const PixelMask& mask, int x, int y) const;
-    void placeRandomPurple(int cols, int rows);
+    void placeRandomPurple(int cols, int rows, GameRandom& random);
     ShotResult hitCell(size_t index);
 
     std::vector<SpriteFrame> mushroomImages;

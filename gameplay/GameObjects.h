@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/GameRandom.h"
 #include "gameplay/GameProgress.h"
 
 class Bullet;
@@ -29,6 +30,7 @@ struct GameObjects {
     std::unique_ptr<TextFx> text;
     std::unique_ptr<KaboomList> kabooms;
     GameProgress progress;
+    GameRandom random;  // seeded by the field at every wave's start
 
     // Makes every object in the game's fixed order.
     void create();

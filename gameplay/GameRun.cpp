@@ -27,9 +27,9 @@ bool GameRun::goesOn(GameState state)
 void GameRun::setUpWave(GameObjects& game)
 {
     const int wave = game.progress.wave;
-    game.field->startWave(wave);
+    game.field->startWave(wave, game.random);
     game.swarm->startWave(wave);
-    for (Creature* creature : game.roster->inOrder(Roster::SetUpOrder)) creature->startWave(wave);
+    for (Creature* creature : game.roster->inOrder(Roster::SetUpOrder)) creature->startWave(wave, game.random);
     game.player->startWave();
     game.progress.greenZoneBonus = true;
     game.progress.headsOnlyBonus = true;

@@ -1,6 +1,6 @@
 // Roster: the creatures of a wave besides the centipedes, in one place: it makes and owns them, and
 // holds the orders the wave sets them up, steps, scores, touches and draws them in, and the about
-// page's cast. The orders are the game's rules (rand() is drawn in them, so every recorded game
+// page's cast. The orders are the game's rules (random numbers are drawn in them, so every recorded game
 // depends on them): a new creature gets its place in each.
 #pragma once
 

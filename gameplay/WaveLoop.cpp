@@ -94,7 +94,7 @@ void WaveLoop::creatureStep()
 {
     bool enteredGreenZone = game_.swarm->update(*game_.field);
     game_.progress.greenZoneBonus = game_.progress.greenZoneBonus && !enteredGreenZone;
-    for (Creature* creature : game_.roster->inOrder(Roster::StepOrder)) creature->step(*game_.field, *game_.player);
+    for (Creature* creature : game_.roster->inOrder(Roster::StepOrder)) creature->step(*game_.field, *game_.player, game_.random);
     creatureCountdown = slowLevel;
     rampSlowMotion();
 }
@@ -169,11 +169,11 @@ void WaveLoop::scoreCreature(int points, int x, int y, int kaboomOffset)
 void WaveLoop::scoreCreatures()
 {
     for (Creature* creature : game_.roster->inOrder(Roster::ScoreOrder)) {
-        Kill kill = creature->hits(*game_.bullet, *game_.field);
+        Kill kill = creature->hits(*game_.bullet, *game_.field, game_.random);
         if (kill.points == 0) continue;
         scoreCreature(kill.points, kill.x, kill.y, kill.kaboomOffset);
         if (kill.slowsTime) startSlowMotion();
-        creature->afterKill();
+        creature->afterKill(game_.random);
     }
 }
 

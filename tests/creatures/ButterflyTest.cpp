@@ -26,7 +26,7 @@ protected:
         player = new Player;
         bullet = new Bullet;
         player->startWave();
-        std::srand(7);
+        random.seed(7);
     }
     ~ButterflyTest() override
     {
@@ -39,7 +39,7 @@ protected:
     // Flying at (x, y) with the heading as its base, the next tick a step.
     void flyingAt(int x, int y, int heading)
     {
-        fly->startWave(7);
+        fly->startWave(7, random);
         fly->entryWait = 0;
         fly->x = x, fly->y = y;
         fly->heading = fly->baseHeading = heading;
@@ -51,11 +51,12 @@ protected:
         bool stepped = false;
         while (!stepped) {
             stepped = fly->entryWait == 0 && fly->countdown == 1;
-            fly->update(*field);
+            fly->update(*field, random);
         }
     }
 
     TempDir dir;
+    GameRandom random;  // the generator every step under test draws from
     FailCatcher failures;
     Butterfly* fly;
     MushroomField* field;
@@ -95,12 +96,12 @@ TEST(ButterflyRules, RandomTurnsLeanBackTowardsTheBaseAndNeverGoFourAway)
 
 TEST_F(ButterflyTest, WaveSixHasNoButterflyWaveSevenBringsItInAtTheTopNearTheMiddle)
 {
-    fly->startWave(6);
+    fly->startWave(6, random);
     EXPECT_FALSE(fly->active);
     fly->x = player->x, fly->y = player->y;
     EXPECT_FALSE(fly->touchesPlayer(*player));
     for (int i = 0; i < 40; ++i) {
-        fly->startWave(7);
+        fly->startWave(7, random);
         EXPECT_TRUE(fly->active);
         EXPECT_GE(fly->entryWait, 1000);
         EXPECT_LE(fly->entryWait, 1999);
@@ -113,18 +114,18 @@ TEST_F(ButterflyTest, WaveSixHasNoButterflyWaveSevenBringsItInAtTheTopNearTheMid
 
 TEST_F(ButterflyTest, AfterItsWaitItStepsDownAPixelEveryFiveTicksShowingTheRowStartInTheBand)
 {
-    fly->startWave(7);
+    fly->startWave(7, random);
     int x = fly->x, wait = fly->entryWait;
-    for (int i = 0; i < wait; ++i) fly->update(*field);
+    for (int i = 0; i < wait; ++i) fly->update(*field, random);
     EXPECT_EQ(fly->y, -16);
-    for (int i = 0; i < 9; ++i) fly->update(*field);
+    for (int i = 0; i < 9; ++i) fly->update(*field, random);
     EXPECT_EQ(fly->y, -16);
-    fly->update(*field);  // the tenth tick: the first step
+    fly->update(*field, random);  // the tenth tick: the first step
     EXPECT_EQ(fly->y, -15);
     EXPECT_EQ(fly->baseHeading, Butterfly::Down);
-    for (int i = 0; i < 4; ++i) fly->update(*field);
+    for (int i = 0; i < 4; ++i) fly->update(*field, random);
     EXPECT_EQ(fly->y, -15);
-    fly->update(*field);
+    fly->update(*field, random);
     EXPECT_EQ(fly->y, -14);
     EXPECT_EQ(fly->x, x);
     EXPECT_EQ(fly->frame, 0);  // every step in the band starts the row again
@@ -149,7 +150,7 @@ TEST_F(ButterflyTest, HeadingsMoveOnePixelEachWay)
 TEST_F(ButterflyTest, NoRandomTurnInTheFirstThirtyStepsThenTurnsStayWithinThreeOfTheBase)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        std::srand(seed);
+        random.seed(seed);
         flyingAt(300, 100, Butterfly::Down);
         for (int i = 0; i < 30; ++i) step();
         ASSERT_EQ(fly->heading, Butterfly::Down) << "seed " << seed;
@@ -175,11 +176,11 @@ TEST_F(ButterflyTest, NoRandomTurnInTheFirstThirtyStepsThenTurnsStayWithinThreeO
 TEST_F(ButterflyTest, EntryDrawsTheWaitBeforeTheColumn)
 {
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        srand(seed);
-        const int wait = 1000 + rand() % 1000;
-        const int column = rand() % 5;
-        srand(seed);
-        fly->startWave(7 + seed % 10);
+        random.seed(seed);
+        const int wait = 1000 + random.next() % 1000;
+        const int column = random.next() % 5;
+        random.seed(seed);
+        fly->startWave(7 + seed % 10, random);
         ASSERT_EQ(fly->entryWait, wait) << "seed " << seed;
         ASSERT_EQ(fly->x, 360 + 16 * column) << "seed " << seed;
     }
@@ -192,11 +193,11 @@ TEST_F(ButterflyTest, RandomTurnsBeginWithTheThirtyFirstStep)
     for (auto c : cases) {
         flyingAt(300, 200, Butterfly::Down);  // in the open, over no cell
         fly->stepCount = c.stepsBefore;
-        srand(5);
-        const int first = rand();
-        srand(5);
+        random.seed(5);
+        const int first = random.next();
+        random.seed(5);
         step();
-        EXPECT_EQ(rand() != first, c.draws) << c.stepsBefore << " steps before";
+        EXPECT_EQ(random.next() != first, c.draws) << c.stepsBefore << " steps before";
     }
 }
 
@@ -206,13 +207,13 @@ TEST_F(ButterflyTest, ATurnComesOnOneDrawInTenAndGoesTheWayTheSecondDrawSays)
 {
     int turns = 0;
     for (unsigned seed = 1; seed <= 500; ++seed) {
-        srand(seed);
-        const bool turn = rand() % 10 == 0;
-        const int g = rand() % 10;
+        random.seed(seed);
+        const bool turn = random.next() % 10 == 0;
+        const int g = random.next() % 10;
         const int heading = !turn || (g == 4 || g == 5) ? 2 : g <= 3 ? 1 : 3;
         flyingAt(300, 200, Butterfly::Down);  // in the open, over no cell
         fly->stepCount = 40;
-        srand(seed);
+        random.seed(seed);
         step();
         ASSERT_EQ(fly->heading, heading) << "seed " << seed;
         ASSERT_EQ(fly->baseHeading, Butterfly::Down) << "seed " << seed;
@@ -240,16 +241,16 @@ TEST_F(ButterflyTest, AMushroomUnderItTurnsToRockOnOneDrawInAHundred)
 {
     int rocks = 0;
     for (unsigned seed = 1; seed <= 2000; ++seed) {
-        srand(seed);
-        const bool rock = rand() % 100 == 0;
-        const int next = rand();
+        random.seed(seed);
+        const bool rock = random.next() % 100 == 0;
+        const int next = random.next();
         field->cells.clear();
         ASSERT_TRUE(field->plant(320, 208, Mushroom));
         flyingAt(300, 200, Butterfly::Down);
-        srand(seed);
+        random.seed(seed);
         step();
         ASSERT_EQ(field->cells[0].kind, rock ? GraniteRock : Mushroom) << "seed " << seed;
-        ASSERT_EQ(rand(), next) << "seed " << seed << ": one draw a step";
+        ASSERT_EQ(random.next(), next) << "seed " << seed << ": one draw a step";
         rocks += rock;
     }
     EXPECT_GT(rocks, 5);
@@ -269,7 +270,7 @@ TEST_F(ButterflyTest, OnlyTheFirstOverlappedCellTurnsToRockAndOnlyWhenItIsAPlain
         field->cells.clear();
         ASSERT_TRUE(field->plant(320, 208, c.first));
         ASSERT_TRUE(field->plant(304, 208, Mushroom));  // overlapped too, planted later
-        std::srand(3);
+        random.seed(3);
         for (int i = 0; i < 3000; ++i) {
             flyingAt(300, 200, Butterfly::Down);
             step();
@@ -287,11 +288,11 @@ TEST_F(ButterflyTest, NoRandomNumberIsDrawnOverACellThatIsNotAPlainMushroom)
             ASSERT_TRUE(field->plant(320, 208, kind));
         }
         flyingAt(300, 200, Butterfly::Down);  // inside the field, no random turns yet
-        std::srand(11);
-        int first = std::rand();
-        std::srand(11);
+        random.seed(11);
+        int first = random.next();
+        random.seed(11);
         step();
-        EXPECT_EQ(std::rand(), first) << "kind " << kind;
+        EXPECT_EQ(random.next(), first) << "kind " << kind;
     }
 }
 
@@ -302,12 +303,12 @@ TEST_F(ButterflyTest, ShotOrExplodedItScores500AndEntersAgainAfterANewWait)
         int points = 0;
         if (byExplosion) {
             field->kabooms.push_back(FieldKaboom::start(PoisonKaboom, 290, 190));
-            points = fly->explosionPoints(*field);
+            points = fly->explosionPoints(*field, random);
             field->kabooms.clear();
         } else {
             bullet->fire(314, 300);
             bullet->y = 210;
-            points = fly->shotPoints(*bullet);
+            points = fly->shotPoints(*bullet, random);
             EXPECT_FALSE(bullet->inFlight());
         }
         EXPECT_EQ(points, 500) << byExplosion;
@@ -324,15 +325,15 @@ TEST_F(ButterflyTest, ShotOrExplodedItScores500AndEntersAgainAfterANewWait)
 TEST_F(ButterflyTest, WaitingItIsNotDrawnCannotBeShotAndCannotReachThePlayer)
 {
     BITMAP* bmp = create_bitmap(640, 480);
-    fly->startWave(7);
+    fly->startWave(7, random);
     int wx = fly->x;
     fly->x = 300, fly->y = 200;
     bullet->fire(314, 300);
     bullet->y = 210;
-    EXPECT_EQ(fly->shotPoints(*bullet), 0);
+    EXPECT_EQ(fly->shotPoints(*bullet, random), 0);
     EXPECT_TRUE(bullet->inFlight());
     field->kabooms.push_back(FieldKaboom::start(PoisonKaboom, 290, 190));
-    EXPECT_EQ(fly->explosionPoints(*field), 0);
+    EXPECT_EQ(fly->explosionPoints(*field, random), 0);
     clear_to_color(bmp, makecol(255, 0, 255));
     fly->draw(bmp);
     EXPECT_EQ(opaquePixels(bmp), 0);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/GameRandom.h"
 #include "creatures/Dragonfly.h"
 #include "creatures/Slug.h"
 #include "creatures/Spider.h"
@@ -39,6 +40,7 @@ protected:
     }
 
     TempDir dir;
+    GameRandom random;  // the generator every step under test draws from
     MushroomField* field = nullptr;
     Bullet* bullet = nullptr;
     Player* player = nullptr;

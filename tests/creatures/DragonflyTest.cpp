@@ -11,30 +11,33 @@ using DragonflyTest = CreatureFixture;
 // Past the wait, flying at (x, y) along (dx, dy) with a step due at the next update.
 void flyingAt(Dragonfly& d, int x, int y, int dx, int dy)
 {
-    d.startWave(3, 3);
+    GameRandom random;
+    d.startWave(3, 3, random);
     d.entryWait = 0;
     d.x = x, d.y = y, d.dx = dx, d.dy = dy;
     d.currentRow = Dragonfly::rowFor(dx, dy);
     d.countdown = 1;
 }
 
-// A seed whose first rand() draws the random turn (1 in 100) and whose second misses the planting.
+// A seed whose first draw takes the random turn (1 in 100) and whose second misses the planting.
 unsigned turningSeed(bool turn)
 {
+    GameRandom random;
     for (unsigned s = 1;; ++s) {
-        srand(s);
-        bool t = rand() % 100 == 0;
-        if (t == turn && rand() % 200 != 0) return s;
+        random.seed(s);
+        bool t = random.next() % 100 == 0;
+        if (t == turn && random.next() % 200 != 0) return s;
     }
 }
 
-// A seed whose first rand() misses the turn and whose second draws the planting (1 in 200).
+// A seed whose first draw misses the turn and whose second draws the planting (1 in 200).
 unsigned plantingSeed()
 {
+    GameRandom random;
     for (unsigned s = 1;; ++s) {
-        srand(s);
-        bool turn = rand() % 100 == 0;
-        if (!turn && rand() % 200 == 0) return s;
+        random.seed(s);
+        bool turn = random.next() % 100 == 0;
+        if (!turn && random.next() % 200 == 0) return s;
     }
 }
 
@@ -42,16 +45,16 @@ TEST_F(DragonflyTest, InactiveWhenBuiltAndInWavesOneAndTwo)
 {
     EXPECT_FALSE(dragonfly->active);
     for (int wave : {1, 2}) {
-        dragonfly->startWave(3, wave);
+        dragonfly->startWave(3, wave, random);
         EXPECT_FALSE(dragonfly->active) << "wave " << wave;
     }
     dragonfly->x = 300, dragonfly->y = 300, dragonfly->entryWait = 0;
     bulletAt(310, 310);
-    EXPECT_EQ(dragonfly->shotPoints(*bullet), 0);
+    EXPECT_EQ(dragonfly->shotPoints(*bullet, random), 0);
     EXPECT_EQ(drawnAt(*dragonfly, 310, 310), 0);
-    dragonfly->startWave(3, 3);
+    dragonfly->startWave(3, 3, random);
     EXPECT_TRUE(dragonfly->active);
-    dragonfly->startWave(0, 3);
+    dragonfly->startWave(0, 3, random);
     EXPECT_FALSE(dragonfly->active) << "nothing to plant: no flight";
 }
 
@@ -59,12 +62,12 @@ TEST_F(DragonflyTest, InactiveWhenBuiltAndInWavesOneAndTwo)
 TEST_F(DragonflyTest, EntryDrawsWaitColumnAndDirection)
 {
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        srand(seed);
-        int wait = 1000 + rand() % 1000;
-        int column = rand() % 16;
-        bool left = rand() % 2 == 1;
-        srand(seed);
-        dragonfly->startWave(3, 3 + seed % 10);
+        random.seed(seed);
+        int wait = 1000 + random.next() % 1000;
+        int column = random.next() % 16;
+        bool left = random.next() % 2 == 1;
+        random.seed(seed);
+        dragonfly->startWave(3, 3 + seed % 10, random);
         ASSERT_EQ(dragonfly->entryWait, wait);
         ASSERT_EQ(dragonfly->x, 352 + 16 * column);
         ASSERT_EQ(dragonfly->y, -16);
@@ -92,14 +95,14 @@ TEST_F(DragonflyTest, FlightsKeepTheirBoundsAndPlantingLimits)
 {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         field->cells.clear();
-        srand(seed);
-        dragonfly->startWave(3, 4);
+        random.seed(seed);
+        dragonfly->startWave(3, 4, random);
         int flights = 1, plantedThisFlight = 0, lowest = -100;
         for (int tick = 0; tick < 400000 && dragonfly->active; ++tick) {
             const int x0 = dragonfly->x, y0 = dragonfly->y;
             const size_t cells = field->cells.size();
             const bool stepDue = dragonfly->entryWait == 0 && dragonfly->countdown == 1;
-            dragonfly->update(*field);
+            dragonfly->update(*field, random);
             if (field->cells.size() > cells) {
                 ++plantedThisFlight;
                 const FieldCell& c = field->cells.back();
@@ -141,9 +144,9 @@ TEST_F(DragonflyTest, RefusedPlantingKeepsTheToadstoolForLater)
         for (int cx = 0; cx < 640; cx += 16) field->plant(cx, cy, Mushroom);
     const size_t full = field->cells.size();
     for (unsigned seed = 1; seed <= 5; ++seed) {
-        srand(seed);
+        random.seed(seed);
         flyingAt(*dragonfly, 400, 241, 1, 1);
-        for (int t = 0; t < 5 * 900 && dragonfly->entryWait == 0; ++t) dragonfly->update(*field);
+        for (int t = 0; t < 5 * 900 && dragonfly->entryWait == 0; ++t) dragonfly->update(*field, random);
         EXPECT_EQ(field->cells.size(), full);
         EXPECT_EQ(dragonfly->poisonLeft, 3);
         EXPECT_FALSE(dragonfly->plantedThisPass);
@@ -164,8 +167,8 @@ TEST_F(DragonflyTest, EdgeRuleAgainstRandomTurns)
     for (auto c : cases) {
         flyingAt(*dragonfly, c.x, 100, c.dx, 1);
         const int rowBefore = dragonfly->currentRow;
-        srand(turningSeed(c.randomTurn));
-        dragonfly->update(*field);
+        random.seed(turningSeed(c.randomTurn));
+        dragonfly->update(*field, random);
         EXPECT_EQ(dragonfly->dx, c.dxAfter) << "x " << c.x;
         EXPECT_EQ(dragonfly->x, c.xAfter) << "x " << c.x;
         EXPECT_EQ(dragonfly->y, 101);
@@ -191,19 +194,19 @@ TEST_F(DragonflyTest, EveryStepDrawsTheTurnThenThePlantingNumber)
     for (const auto& c : cases) {
         int turns = 0, plants = 0;
         for (unsigned seed = 1; seed <= 2000; ++seed) {
-            srand(seed);
-            const bool turn = rand() % 100 == 0;
-            const bool plant = rand() % 200 == 0;
-            const int next = rand();
+            random.seed(seed);
+            const bool turn = random.next() % 100 == 0;
+            const bool plant = random.next() % 200 == 0;
+            const int next = random.next();
             field->cells.clear();
             flyingAt(*dragonfly, 300, c.y, 1, 1);
             dragonfly->poisonLeft = c.poisonLeft;
             dragonfly->plantedThisPass = c.plantedThisPass;
-            srand(seed);
-            dragonfly->update(*field);
+            random.seed(seed);
+            dragonfly->update(*field, random);
             ASSERT_EQ(dragonfly->dx, turn ? -1 : 1) << c.name << ", seed " << seed;
             ASSERT_EQ(field->cells.size(), plant && c.canPlant ? 1u : 0u) << c.name << ", seed " << seed;
-            ASSERT_EQ(rand(), next) << c.name << ", seed " << seed << ": two draws a step";
+            ASSERT_EQ(random.next(), next) << c.name << ", seed " << seed << ": two draws a step";
             turns += turn;
             plants += plant;
         }
@@ -232,8 +235,8 @@ TEST_F(DragonflyTest, EdgesReachedFromInsideAndStartedOn)
     };
     for (const auto& c : cases) {
         flyingAt(*dragonfly, c.x, c.y, c.dx, c.dy);
-        srand(turningSeed(false));
-        dragonfly->update(*field);
+        random.seed(turningSeed(false));
+        dragonfly->update(*field, random);
         EXPECT_EQ(dragonfly->entryWait == 0, c.flying) << c.name;
         EXPECT_EQ(dragonfly->y, c.yAfter) << c.name;
         EXPECT_EQ(dragonfly->dy, c.dyAfter) << c.name;
@@ -252,8 +255,8 @@ TEST_F(DragonflyTest, PlantsOnlyBelowY240)
     for (auto c : cases) {
         field->cells.clear();
         flyingAt(*dragonfly, 300, c.y, 1, c.dy);
-        srand(seed);
-        dragonfly->update(*field);
+        random.seed(seed);
+        dragonfly->update(*field, random);
         EXPECT_EQ(dragonfly->y, c.y + c.dy);
         EXPECT_EQ(field->cells.size(), c.plants ? 1u : 0u) << "step from y " << c.y << " by " << c.dy;
         EXPECT_EQ(dragonfly->plantedThisPass, c.plants);
@@ -263,22 +266,22 @@ TEST_F(DragonflyTest, PlantsOnlyBelowY240)
 
 TEST_F(DragonflyTest, DuringItsWaitItIsHiddenAndNeitherShotNorExploded)
 {
-    dragonfly->startWave(3, 3);
+    dragonfly->startWave(3, 3, random);
     const int wait = dragonfly->entryWait;
     ASSERT_GT(wait, 0);
     dragonfly->x = 300, dragonfly->y = 300;  // as if it stood in the field
     EXPECT_EQ(drawnAt(*dragonfly, 310, 310), 0);
     bulletAt(310, 310);
-    EXPECT_EQ(dragonfly->shotPoints(*bullet), 0);
+    EXPECT_EQ(dragonfly->shotPoints(*bullet, random), 0);
     EXPECT_TRUE(bullet->inFlight()) << "the bullet flies on";
     cloudAt(300, 300);
-    EXPECT_EQ(dragonfly->explosionPoints(*field), 0);
+    EXPECT_EQ(dragonfly->explosionPoints(*field, random), 0);
     EXPECT_TRUE(dragonfly->active);
     EXPECT_EQ(dragonfly->entryWait, wait);
     EXPECT_EQ(dragonfly->x, 300) << "not entered again";
     dragonfly->entryWait = 0;
     EXPECT_EQ(drawnAt(*dragonfly, 310, 310), creatureFrameColour(dragonfly->currentRow, 0));
-    EXPECT_EQ(dragonfly->shotPoints(*bullet), 500);
+    EXPECT_EQ(dragonfly->shotPoints(*bullet, random), 500);
 }
 
 // The frame drawn comes from the row that faces the flight; a bounce starts the new row.
@@ -287,14 +290,14 @@ TEST_F(DragonflyTest, EachDirectionDrawsItsOwnRow)
     const struct { int dx, dy, row; } cases[] = {{1, 1, 1}, {-1, 1, 3}, {-1, -1, 5}, {1, -1, 7}};
     for (auto c : cases) {
         flyingAt(*dragonfly, 300, 200, c.dx, c.dy);
-        srand(turningSeed(false));
-        dragonfly->update(*field);
+        random.seed(turningSeed(false));
+        dragonfly->update(*field, random);
         EXPECT_EQ(drawnAt(*dragonfly, dragonfly->x + 16, dragonfly->y + 16), creatureFrameColour(c.row, 1))
             << "dx " << c.dx << " dy " << c.dy;
     }
     flyingAt(*dragonfly, 300, 368, -1, 1);
-    srand(turningSeed(false));
-    dragonfly->update(*field);
+    random.seed(turningSeed(false));
+    dragonfly->update(*field, random);
     EXPECT_EQ(drawnAt(*dragonfly, dragonfly->x + 16, dragonfly->y + 16), creatureFrameColour(5, 0))
         << "bounced up and left";
 }
@@ -302,12 +305,12 @@ TEST_F(DragonflyTest, EachDirectionDrawsItsOwnRow)
 TEST_F(DragonflyTest, TurnsUpAt368)
 {
     flyingAt(*dragonfly, 300, 367, 1, 1);
-    srand(turningSeed(false));
-    dragonfly->update(*field);
+    random.seed(turningSeed(false));
+    dragonfly->update(*field, random);
     EXPECT_EQ(dragonfly->y, 368);
-    srand(turningSeed(false));
+    random.seed(turningSeed(false));
     dragonfly->countdown = 1;
-    dragonfly->update(*field);
+    dragonfly->update(*field, random);
     EXPECT_EQ(dragonfly->y, 367);
     EXPECT_EQ(dragonfly->dy, -1);
     EXPECT_EQ(dragonfly->currentRow, 7);
@@ -324,7 +327,7 @@ TEST_F(DragonflyTest, AKillEntersAgainWithTheToadstoolsLeft)
         bullet->clear();
         if (c.byShot) bulletAt(210, 310);
         else cloudAt(200, 300);
-        int points = c.byShot ? dragonfly->shotPoints(*bullet) : dragonfly->explosionPoints(*field);
+        int points = c.byShot ? dragonfly->shotPoints(*bullet, random) : dragonfly->explosionPoints(*field, random);
         EXPECT_EQ(points, 500);
         EXPECT_EQ(dragonfly->killX, 200);
         EXPECT_EQ(dragonfly->killY, 300);
@@ -332,13 +335,13 @@ TEST_F(DragonflyTest, AKillEntersAgainWithTheToadstoolsLeft)
         EXPECT_EQ(dragonfly->y, -16);
         EXPECT_EQ(dragonfly->poisonLeft, c.poisonLeft);
         EXPECT_EQ(dragonfly->active, c.activeAfter);
-        EXPECT_EQ(dragonfly->explosionPoints(*field), 0) << "waiting again: not hittable";
+        EXPECT_EQ(dragonfly->explosionPoints(*field, random), 0) << "waiting again: not hittable";
     }
 }
 
 TEST_F(DragonflyTest, TouchesThePlayerOnlyWhereItFlies)
 {
-    dragonfly->startWave(3, 3);  // waiting at y -16
+    dragonfly->startWave(3, 3, random);  // waiting at y -16
     player->x = dragonfly->x, player->y = 368;
     EXPECT_FALSE(dragonfly->touchesPlayer(*player));
     dragonfly->entryWait = 0;

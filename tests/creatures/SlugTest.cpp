@@ -10,7 +10,8 @@ using SlugTest = CreatureFixture;
 // Past the wait, crawling at (x, y).
 void crawlingAt(Slug& slug, int x, int y)
 {
-    slug.startWave(5);
+    GameRandom random;
+    slug.startWave(5, random);
     slug.entryWait = 0;
     slug.x = x, slug.y = y;
 }
@@ -18,12 +19,12 @@ void crawlingAt(Slug& slug, int x, int y)
 TEST_F(SlugTest, AbsentInWavesOneToFour)
 {
     for (int wave = 1; wave <= 4; ++wave) {
-        slug->startWave(wave);
+        slug->startWave(wave, random);
         slug->entryWait = 0;
         slug->x = 100, slug->y = 100;
         bulletAt(110, 110);
         cloudAt(100, 100);
-        slug->update();
+        slug->update(random);
         EXPECT_EQ(slug->x, 100);
         EXPECT_EQ(drawnAt(*slug, 110, 110), 0);
         EXPECT_FALSE(slug->shotHit(*bullet)) << "wave " << wave;
@@ -37,11 +38,11 @@ TEST_F(SlugTest, AbsentInWavesOneToFour)
 TEST_F(SlugTest, EntryDrawsTheWaitThenTheRow)
 {
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        srand(seed);
-        int wait = 1000 + rand() % 1000;
-        int row = rand() % 10;
-        srand(seed);
-        slug->startWave(5 + seed % 20);
+        random.seed(seed);
+        int wait = 1000 + random.next() % 1000;
+        int row = random.next() % 10;
+        random.seed(seed);
+        slug->startWave(5 + seed % 20, random);
         ASSERT_TRUE(slug->active);
         ASSERT_EQ(slug->entryWait, wait);
         ASSERT_EQ(slug->y, 32 + 16 * row);
@@ -53,7 +54,7 @@ TEST_F(SlugTest, EntryDrawsTheWaitThenTheRow)
 
 TEST_F(SlugTest, InvisibleAndUnhittableDuringItsWait)
 {
-    slug->startWave(6);
+    slug->startWave(6, random);
     slug->x = 100;  // as if it stood in the field
     bulletAt(110, slug->y + 10);
     cloudAt(100, slug->y);
@@ -66,20 +67,20 @@ TEST_F(SlugTest, InvisibleAndUnhittableDuringItsWait)
 
 TEST_F(SlugTest, FirstStepTenTicksAfterTheWaitThenEveryFifty)
 {
-    slug->startWave(5);
+    slug->startWave(5, random);
     const int wait = slug->entryWait;
-    for (int t = 0; t < wait + 9; ++t) slug->update();
+    for (int t = 0; t < wait + 9; ++t) slug->update(random);
     EXPECT_EQ(slug->x, -32);
     EXPECT_EQ(drawnAt(*slug, 0, slug->y + 5), 0) << "still wholly off the left edge";
-    slug->update();
+    slug->update(random);
     EXPECT_EQ(slug->x, -30);
     EXPECT_EQ(slug->currentFrame, 1);
     EXPECT_EQ(drawnAt(*slug, 0, slug->y + 5), creatureFrameColour(0, 1)) << "one pixel column shows";
-    for (int t = 0; t < 49; ++t) slug->update();
+    for (int t = 0; t < 49; ++t) slug->update(random);
     EXPECT_EQ(slug->x, -30);
-    slug->update();
+    slug->update(random);
     EXPECT_EQ(slug->x, -28);
-    for (int t = 0; t < 7 * 50; ++t) slug->update();
+    for (int t = 0; t < 7 * 50; ++t) slug->update(random);
     EXPECT_EQ(slug->currentFrame, 0) << "nine frames, then round again";
 }
 
@@ -87,11 +88,11 @@ TEST_F(SlugTest, CrossingEndsOnlyPastTheRightEdge)
 {
     crawlingAt(*slug, 638, 64);
     slug->countdown = 1;
-    slug->update();
+    slug->update(random);
     EXPECT_EQ(slug->x, 640);
     EXPECT_EQ(slug->entryWait, 0);
     slug->countdown = 1;
-    slug->update();
+    slug->update(random);
     EXPECT_EQ(slug->x, -32) << "entered again";
     EXPECT_GE(slug->entryWait, 1000);
     EXPECT_TRUE(slug->active);
@@ -114,16 +115,16 @@ TEST_F(SlugTest, OneHitAWave)
         EXPECT_FALSE(slug->shotHit(*bullet));
         EXPECT_FALSE(slug->explosionHit(*field));
         EXPECT_EQ(drawnAt(*slug, 210, 90), 0);
-        slug->update();
+        slug->update(random);
         EXPECT_EQ(slug->x, 200);
     }
-    slug->startWave(5);
+    slug->startWave(5, random);
     EXPECT_TRUE(slug->active) << "back at the next wave start";
 }
 
 TEST_F(SlugTest, CastAnimationStepsForwardsEvery60Ticks)
 {
-    slug->startWave(5);
+    slug->startWave(5, random);
     slug->placeInCast();
     EXPECT_EQ(drawnAt(*slug, 150, 215), creatureFrameColour(0, 0));
     for (int frame = 1; frame <= 9; ++frame) {

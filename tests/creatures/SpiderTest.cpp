@@ -10,11 +10,11 @@ using SpiderTest = CreatureFixture;
 
 TEST_F(SpiderTest, InactiveInWaveOneDoesNothing)
 {
-    spider->startWave(1);
+    spider->startWave(1, random);
     spider->x = 300, spider->y = 420;  // where it would meet the bullet, a cloud and the player
     bulletAt(310, 430);
     cloudAt(300, 410);
-    spider->update(*field);
+    spider->update(*field, random);
     EXPECT_EQ(spider->y, 420);
     EXPECT_EQ(drawnAt(*spider, 310, 430), 0);
     EXPECT_EQ(spider->shotPoints(*bullet), 0);
@@ -29,7 +29,7 @@ TEST_F(SpiderTest, StepDelayFallsWithTheWaveUntilWaveFive)
 {
     const struct { int wave, delay; } cases[] = {{2, 19}, {3, 18}, {4, 17}, {5, 16}, {6, 16}, {12, 16}, {21, 16}};
     for (auto c : cases) {
-        spider->startWave(c.wave);
+        spider->startWave(c.wave, random);
         EXPECT_EQ(spider->stepDelay, c.delay) << "wave " << c.wave;
         EXPECT_TRUE(spider->active);
         EXPECT_EQ(spider->currentFrame, 0);
@@ -41,11 +41,11 @@ TEST_F(SpiderTest, RespawnDrawsTheColumnThenTheWait)
 {
     std::set<int> columns;
     for (unsigned seed = 1; seed <= 400; ++seed) {
-        srand(seed);
-        int column = rand() % 38;
-        int wait = 1000 + rand() % 10000;
-        srand(seed);
-        spider->respawn();
+        random.seed(seed);
+        int column = random.next() % 38;
+        int wait = 1000 + random.next() % 10000;
+        random.seed(seed);
+        spider->respawn(random);
         ASSERT_EQ(spider->x, 16 * column - 8);
         ASSERT_EQ(spider->countdown, wait);
         ASSERT_EQ(spider->y, Spider::WaitY);
@@ -57,19 +57,19 @@ TEST_F(SpiderTest, RespawnDrawsTheColumnThenTheWait)
 
 TEST_F(SpiderTest, WaitsThenStepsTwoPixelsPerStepDelayPlayingFramesForwards)
 {
-    spider->startWave(5);
+    spider->startWave(5, random);
     spider->y = 100;
     spider->countdown = 3;
     spider->currentFrame = 7;
     const int y0 = spider->y;
-    spider->update(*field);
-    spider->update(*field);
+    spider->update(*field, random);
+    spider->update(*field, random);
     EXPECT_EQ(spider->y, y0);
-    spider->update(*field);
+    spider->update(*field, random);
     EXPECT_EQ(spider->y, y0 + 2);
     EXPECT_EQ(spider->currentFrame, 0);
     EXPECT_EQ(spider->countdown, 16);
-    for (int i = 0; i < 16; ++i) spider->update(*field);
+    for (int i = 0; i < 16; ++i) spider->update(*field, random);
     EXPECT_EQ(spider->y, y0 + 4);
     EXPECT_EQ(spider->currentFrame, 1);
     EXPECT_EQ(drawnAt(*spider, spider->x + 16, spider->y + 12), creatureFrameColour(0, 1));
@@ -81,8 +81,8 @@ TEST_F(SpiderTest, WalkPlantsInItsColumnAboveThePlayerZoneOnly)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         field->cells.clear();
-        spider->startWave(2);
-        srand(seed);
+        spider->startWave(2, random);
+        random.seed(seed);
         spider->x = 24 + 16 * (seed % 30);
         spider->y = Spider::WaitY;
         spider->countdown = 1;
@@ -90,10 +90,10 @@ TEST_F(SpiderTest, WalkPlantsInItsColumnAboveThePlayerZoneOnly)
         int steps = 0;
         while (spider->y != Spider::WaitY || steps == 0) {
             size_t before = field->cells.size();
-            spider->update(*field);
+            spider->update(*field, random);
             ++steps;
             ASSERT_LE(field->cells.size(), before + 1);
-            while (spider->countdown > 1) spider->update(*field);
+            while (spider->countdown > 1) spider->update(*field, random);
         }
         EXPECT_EQ(steps, (482 + 52) / 2) << "seed " << seed;
         EXPECT_FALSE(field->cells.empty()) << "seed " << seed;
@@ -110,7 +110,8 @@ TEST_F(SpiderTest, WalkPlantsInItsColumnAboveThePlayerZoneOnly)
 void walkingAt(Spider& spider, MushroomField& field, int x, int y)
 {
     field.cells.clear();
-    spider.startWave(2);
+    GameRandom random;
+    spider.startWave(2, random);
     spider.x = x, spider.y = y;
     spider.countdown = 1;
 }
@@ -120,14 +121,14 @@ TEST_F(SpiderTest, EveryStepDrawsOneNumberAndPlantsOnTwoInThirty)
 {
     int planted = 0;
     for (unsigned seed = 1; seed <= 600; ++seed) {
-        srand(seed);
-        const int r = rand() % 30;
-        const int next = rand();
+        random.seed(seed);
+        const int r = random.next() % 30;
+        const int next = random.next();
         walkingAt(*spider, *field, 200, 100);
-        srand(seed);
-        spider->update(*field);
+        random.seed(seed);
+        spider->update(*field, random);
         ASSERT_EQ(field->cells.size(), r < 2 ? 1u : 0u) << "seed " << seed << " drew " << r;
-        ASSERT_EQ(rand(), next) << "seed " << seed << ": one draw per step";
+        ASSERT_EQ(random.next(), next) << "seed " << seed << ": one draw per step";
         planted += r < 2;
     }
     EXPECT_GT(planted, 20);
@@ -138,14 +139,14 @@ TEST_F(SpiderTest, EveryStepDrawsOneNumberAndPlantsOnTwoInThirty)
 TEST_F(SpiderTest, PlantsOnlyAboveY368)
 {
     unsigned lucky = 1;
-    for (srand(lucky); rand() % 30 != 0; srand(++lucky)) {
+    for (random.seed(lucky); random.next() % 30 != 0; random.seed(++lucky)) {
     }
     const struct { int yBefore; bool plants; } cases[] = {{-4, false}, {-2, true}, {364, true}, {365, true},
                                                          {366, false}, {368, false}};
     for (auto c : cases) {
         walkingAt(*spider, *field, 200, c.yBefore);
-        srand(lucky);
-        spider->update(*field);
+        random.seed(lucky);
+        spider->update(*field, random);
         EXPECT_EQ(spider->y, c.yBefore + 2);
         EXPECT_EQ(field->cells.size(), c.plants ? 1u : 0u) << "step from y " << c.yBefore;
     }
@@ -155,18 +156,18 @@ TEST_F(SpiderTest, StepPastTheBottomRespawnsBeforeThePlantingDraw)
 {
     for (unsigned seed = 1; seed <= 60; ++seed) {
         field->cells.clear();
-        spider->startWave(3);
+        spider->startWave(3, random);
         spider->y = 480;
         spider->countdown = 1;
-        srand(seed);
-        spider->update(*field);
+        random.seed(seed);
+        spider->update(*field, random);
         ASSERT_EQ(spider->y, Spider::WaitY);
         ASSERT_GE(spider->countdown, 1000);
         ASSERT_TRUE(field->cells.empty());
     }
     spider->y = 478;
     spider->countdown = 1;
-    spider->update(*field);
+    spider->update(*field, random);
     EXPECT_EQ(spider->y, 480);  // on the edge: still walking
 }
 
@@ -174,7 +175,7 @@ TEST_F(SpiderTest, DepthPointsOfAShotAndAnExplosion)
 {
     const struct { int y, points; } cases[] = {{-30, 0}, {0, 0}, {95, 0}, {96, 150}, {191, 150},
                                                {192, 300}, {287, 300}, {288, 450}, {383, 450}, {384, 600}, {479, 600}};
-    spider->startWave(2);
+    spider->startWave(2, random);
     for (auto c : cases) {
         spider->x = 200, spider->y = c.y;
         bulletAt(210, c.y + 5);
@@ -192,7 +193,7 @@ TEST_F(SpiderTest, DepthPointsOfAShotAndAnExplosion)
 
 TEST_F(SpiderTest, TouchesThePlayerOnlyWhenTheyMeet)
 {
-    spider->startWave(2);  // waiting at y -52
+    spider->startWave(2, random);  // waiting at y -52
     player->x = 300, player->y = 420;
     spider->x = 296;
     EXPECT_FALSE(spider->touchesPlayer(*player));
@@ -214,7 +215,7 @@ TEST_F(SpiderTest, CastAnimationStartsOnTheLastFrameAndStepsBackwardsEvery60Tick
         spider->animate();
         EXPECT_EQ(spider->currentFrame, frame);
     }
-    spider->startWave(2);
+    spider->startWave(2, random);
     EXPECT_EQ(spider->y, Spider::WaitY);
     EXPECT_EQ(spider->currentFrame, 0);
 }

@@ -33,7 +33,7 @@ protected:
         player = new Player;
         bullet = new Bullet;
         player->startWave();
-        std::srand(1);
+        random.seed(1);
     }
     ~WaspTest() override
     {
@@ -47,7 +47,7 @@ protected:
     // Enters the wave and runs to the end of the wait: the next update chooses the height.
     void enterAndWait(int wave = 9)
     {
-        wasp->startWave(wave);
+        wasp->startWave(wave, random);
         while (wasp->entryWait > 0) wasp->update(playerX, playerY);
     }
     // Runs creature ticks until the next step has been taken.
@@ -66,6 +66,7 @@ protected:
     const SoundSample* sounding() const { return FSOUND_GetCurrentSample(wasp->buzzChannel); }
 
     TempDir dir;
+    GameRandom random;  // the generator every step under test draws from
     FailCatcher failures;
     Wasp* wasp;
     MushroomField* field;
@@ -112,7 +113,7 @@ TEST_F(WaspTest, LoopFramesTurnARowEveryThirtyTwoPointsStartingSixteenEarly)
 TEST_F(WaspTest, WaveEightHasNoWaspWaveNineHasOne)
 {
     BITMAP* bmp = create_bitmap(640, 480);
-    wasp->startWave(8);
+    wasp->startWave(8, random);
     for (int i = 0; i < 200; ++i) wasp->update(playerX, playerY);
     EXPECT_FALSE(wasp->active);
     EXPECT_EQ(wasp->buzzChannel, -1);
@@ -122,9 +123,9 @@ TEST_F(WaspTest, WaveEightHasNoWaspWaveNineHasOne)
     EXPECT_EQ(opaquePixels(bmp), 0);
     bullet->fire(wasp->x + 22, wasp->y + 100);
     bullet->y = wasp->y + 20;
-    EXPECT_EQ(wasp->shotPoints(*bullet), 0);
+    EXPECT_EQ(wasp->shotPoints(*bullet, random), 0);
     EXPECT_FALSE(wasp->touchesPlayer(*player));
-    wasp->startWave(9);
+    wasp->startWave(9, random);
     EXPECT_TRUE(wasp->active);
     EXPECT_EQ(wasp->x, 752);
     EXPECT_EQ(wasp->y, -1);
@@ -139,16 +140,16 @@ TEST_F(WaspTest, EntryWaitsGrowWithEntriesAndStayLongInLaterGames)
     } entries[] = {{1, 10}, {10, 109}, {100, 1099}, {1000, 10999}, {1000, 10999}, {1000, 10999}};
     int n = 0;
     for (const Entry& e : entries) {
-        wasp->startWave(9);
+        wasp->startWave(9, random);
         EXPECT_EQ(wasp->entries, n++);
         EXPECT_GE(wasp->entryWait, e.low) << "entry " << n;
         EXPECT_LE(wasp->entryWait, e.high) << "entry " << n;
     }
     Wasp fresh;
-    fresh.startWave(12);  // a first entry in a late wave already waits long
+    fresh.startWave(12, random);  // a first entry in a late wave already waits long
     EXPECT_GE(fresh.entryWait, 1000);
-    wasp->startWave(8);   // a new game: the entries are kept
-    wasp->startWave(9);
+    wasp->startWave(8, random);   // a new game: the entries are kept
+    wasp->startWave(9, random);
     EXPECT_GE(wasp->entryWait, 1000);
 }
 
@@ -238,12 +239,12 @@ TEST_F(WaspTest, ShotOrExplodedItScores500StopsTheBuzzAndEntersAgain)
         int points = 0;
         if (byExplosion) {
             field->kabooms.push_back(FieldKaboom::start(PoisonKaboom, x + 4, y + 4));
-            points = wasp->explosionPoints(*field);
+            points = wasp->explosionPoints(*field, random);
             field->kabooms.clear();
         } else {
             bullet->fire(x + 22, y + 100);
             bullet->y = y + 20;
-            points = wasp->shotPoints(*bullet);
+            points = wasp->shotPoints(*bullet, random);
             EXPECT_FALSE(bullet->inFlight());
         }
         EXPECT_EQ(points, 500) << byExplosion;
@@ -265,12 +266,12 @@ TEST_F(WaspTest, ShotOrExplodedItScores500StopsTheBuzzAndEntersAgain)
 
 TEST_F(WaspTest, DuringTheWaitItCannotBeShotAndTouchesNoOne)
 {
-    wasp->startWave(12);  // a long wait
+    wasp->startWave(12, random);  // a long wait
     ASSERT_GT(wasp->entryWait, 100);
     wasp->x = player->x - 12, wasp->y = player->y - 120;  // even placed right over the bullet
     bullet->fire(wasp->x + 22, wasp->y + 100);
     bullet->y = wasp->y + 20;
-    EXPECT_EQ(wasp->shotPoints(*bullet), 0);
+    EXPECT_EQ(wasp->shotPoints(*bullet, random), 0);
     EXPECT_TRUE(bullet->inFlight());
     wasp->x = 752, wasp->y = -1;  // where it really waits
     EXPECT_FALSE(wasp->touchesPlayer(*player));
@@ -327,14 +328,14 @@ TEST_F(WaspTest, EveryWaveStartsWithTheNormalBuzzWhateverTheLastEndedWith)
                  {"next game", 12, 1, true},         {"slowed during the wait", 9, 9, false},
                  {"quiet wave before", 8, 9, false}};
     for (const auto& c : cases) {
-        wasp->startWave(c.endedIn);
+        wasp->startWave(c.endedIn, random);
         if (c.buzzing) {
             enterAndWait(c.endedIn);
             wasp->update(playerX, playerY);
         }
         wasp->useSlowBuzz();
         wasp->stopBuzz();  // the attempt ends
-        for (int wave = c.nextWave; wave < 9; ++wave) wasp->startWave(wave);
+        for (int wave = c.nextWave; wave < 9; ++wave) wasp->startWave(wave, random);
         enterAndWait(std::max(c.nextWave, 9));
         wasp->update(playerX, playerY);
         EXPECT_EQ(sounding(), wasp->buzzNormal) << c.name;

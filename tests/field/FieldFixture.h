@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "sprites/Bullet.h"
 #include "tests/support/TestSupport.h"
@@ -48,6 +49,7 @@ protected:
     void tick(int n);
 
     TempDir dir;
+    GameRandom random;  // the generator every step under test draws from
     FailCatcher failures;
     bool picturesWritten;
     MushroomField field;

@@ -80,7 +80,7 @@ TEST_F(CreatureRowsTest, SlugHitScores500AndStartsSlowMotion)
         loop->slowTimer = 0;
         loop->slowLevel = 1;
         Slug& slug = game.roster->slug();
-        slug.startWave(5);
+        slug.startWave(5, game.random);
         slug.entryWait = 0;
         slug.x = 200, slug.y = 80;
         hitAt(200, 80, c.hit);
@@ -99,7 +99,7 @@ TEST_F(CreatureRowsTest, SpiderScoresByDepthAndComesAgain)
     for (auto c : cases) {
         resetScore();
         Spider& spider = game.roster->spider();
-        spider.startWave(2);
+        spider.startWave(2, game.random);
         spider.x = 120, spider.y = c.y;
         hitAt(120, c.y, c.hit, Spider::FrameW, Spider::FrameH);
         ticks(1);
@@ -113,7 +113,7 @@ TEST_F(CreatureRowsTest, SpiderTooHighUsesUpTheBulletForNothing)
 {
     resetScore();
     Spider& spider = game.roster->spider();
-    spider.startWave(2);
+    spider.startWave(2, game.random);
     spider.x = 120, spider.y = 60;
     hitAt(120, 60, Shot, Spider::FrameW, Spider::FrameH);
     ticks(1);
@@ -132,7 +132,7 @@ TEST_F(CreatureRowsTest, DragonflyScoresAtItsKillPlace)
     for (auto c : cases) {
         resetScore();
         Dragonfly& dragonfly = game.roster->dragonfly();
-        dragonfly.startWave(3, 3);
+        dragonfly.startWave(3, 3, game.random);
         dragonfly.entryWait = 0;
         dragonfly.x = 300, dragonfly.y = 200;
         hitAt(300, 200, c.hit);
@@ -150,11 +150,11 @@ TEST_F(CreatureRowsTest, CreatureTouchKillsThePlayerWithOneExplosionSound)
     for (auto c : cases) {
         game.player->startWave();
         const int px = game.player->x, py = game.player->y;
-        game.roster->spider().startWave(2);
+        game.roster->spider().startWave(2, game.random);
         if (c.spider) game.roster->spider().x = px - 4, game.roster->spider().y = py - 8;
-        game.roster->dragonfly().startWave(3, 3);
+        game.roster->dragonfly().startWave(3, 3, game.random);
         if (c.dragonfly) game.roster->dragonfly().entryWait = 0, game.roster->dragonfly().x = px - 4, game.roster->dragonfly().y = py - 8;
-        game.roster->slug().startWave(5);
+        game.roster->slug().startWave(5, game.random);
         if (c.slug) game.roster->slug().entryWait = 0, game.roster->slug().x = px - 4, game.roster->slug().y = py - 8;
         int sounds = effectPlayCount(Sounds.playerExplode.sample);
         ticks(1);
@@ -172,10 +172,10 @@ TEST_F(CreatureRowsTest, SlugSlowMotionIsHeardAndSeen)
     loop->begin();
     loop->creatureCountdown = 1;
     Spider& spider = game.roster->spider();
-    spider.startWave(2);
+    spider.startWave(2, game.random);
     spider.countdown = 1000000;  // waiting: counts one per creature step
     Slug& slug = game.roster->slug();
-    slug.startWave(5);
+    slug.startWave(5, game.random);
     slug.entryWait = 0;
     slug.x = 200, slug.y = 80;
     hitAt(200, 80, Shot);
@@ -195,7 +195,7 @@ TEST_F(CreatureRowsTest, SlugSlowMotionIsHeardAndSeen)
         EXPECT_NEAR(Sounds.mainMusic->speed(), p.speed, 1e-5) << "tick " << p.untilTick;
         EXPECT_EQ(creatureStepsIn(60), p.stepsIn60) << "tick " << p.untilTick;
     }
-    slug.startWave(5);
+    slug.startWave(5, game.random);
     slug.entryWait = 0;
     slug.x = 200, slug.y = 80;
     hitAt(200, 80, Shot);

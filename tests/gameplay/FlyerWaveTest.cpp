@@ -24,13 +24,13 @@ protected:
     // The butterfly flying at (x, y), no longer waiting.
     void butterflyAt(int x, int y)
     {
-        game.roster->butterfly().startWave(7);
+        game.roster->butterfly().startWave(7, game.random);
         game.roster->butterfly().entryWait = 0;
         game.roster->butterfly().x = x, game.roster->butterfly().y = y;
     }
     void waspAt(int x, int y)
     {
-        game.roster->wasp().startWave(9);
+        game.roster->wasp().startWave(9, game.random);
         game.roster->wasp().entryWait = 0;
         game.roster->wasp().x = x, game.roster->wasp().y = y;
     }
@@ -95,8 +95,8 @@ TEST_F(FlyerWaveTest, ButterflyAndWaspKillsScoreWithTheirExplosionPlaces)
         game.kabooms->clear();
         game.text->clear();
         game.bullet->clear();
-        game.roster->wasp().startWave(8);
-        game.roster->butterfly().startWave(6);
+        game.roster->wasp().startWave(8, game.random);
+        game.roster->butterfly().startWave(6, game.random);
     }
 }
 
@@ -109,8 +109,8 @@ TEST_F(FlyerWaveTest, WaspOrButterflyTouchingThePlayerKillsItWithOneBang)
     for (const Case& c : cases) {
         game.player->startWave();
         int px = game.player->x, py = game.player->y;
-        game.roster->wasp().startWave(8);
-        game.roster->butterfly().startWave(6);
+        game.roster->wasp().startWave(8, game.random);
+        game.roster->butterfly().startWave(6, game.random);
         if (c.wasp) waspAt(px - 12, py - 16);
         if (c.butterfly) butterflyAt(px - 4, py - 12);
         int bangs = effectPlayCount(Sounds.playerExplode.sample);
@@ -123,7 +123,7 @@ TEST_F(FlyerWaveTest, WaspOrButterflyTouchingThePlayerKillsItWithOneBang)
 TEST_F(FlyerWaveTest, BuzzTurnsSlowWithTheFirstSlowerStepAndNormalWithTheFirstFasterOne)
 {
     game.swarm->chains.front().countdown = 1 << 30;  // the chain stays where it is
-    game.roster->wasp().startWave(9);
+    game.roster->wasp().startWave(9, game.random);
     creaturesMove();
     while (!FSOUND_IsPlaying(game.roster->wasp().buzzChannel)) ticks(1);
     EXPECT_EQ(buzzing(), game.roster->wasp().buzzNormal);
@@ -147,7 +147,7 @@ TEST_F(FlyerWaveTest, TheWaveEndStopsTheBuzzAndSetsItBackToNormalWhateverTheResu
 {
     for (bool slowed : {false, true})
         for (GameState result : {WaveWon, PlayerKilled, Menu}) {
-            game.roster->wasp().startWave(9);
+            game.roster->wasp().startWave(9, game.random);
             creaturesMove();
             while (!FSOUND_IsPlaying(game.roster->wasp().buzzChannel)) ticks(1);
             if (slowed) {

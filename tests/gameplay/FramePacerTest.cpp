@@ -154,8 +154,8 @@ std::vector<int> pixelsOf(BITMAP* bmp)
 // is composed on every composeEvery-th pass; the picture of the last pass is always composed.
 PlayResult playWave(int composeEvery)
 {
-    std::srand(7);
     WaveScene scene;
+    scene.game.random.seed(7);
     StatusBar::load();
     scene.addChain(400, 120, 6);
     scene.addChain(150, 40, 4);

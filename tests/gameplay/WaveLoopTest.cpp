@@ -72,7 +72,7 @@ TEST_F(WaveLoopTest, FieldShotsScoreByWhatWasDestroyed)
     };
     for (const Case& c : cases) {
         game.progress.score = game.progress.hits = 0;
-        game.field->startWave(1);
+        game.field->startWave(1, game.random);
         game.field->cells.clear();
         ASSERT_TRUE(game.field->plant(320, 160, c.kind));
         game.swarm->chains.clear();
@@ -186,11 +186,11 @@ TEST_F(WaveLoopTest, SlowMotionRampsDownAndBack)
 TEST_F(WaveLoopTest, SlowMotionSlowsEveryCreatureAlike)
 {
     addChain(40, 40, 0);
-    game.roster->spider().startWave(9);
-    game.roster->slug().startWave(9);
-    game.roster->dragonfly().startWave(3, 9);
-    game.roster->butterfly().startWave(9);
-    game.roster->wasp().startWave(9);
+    game.roster->spider().startWave(9, game.random);
+    game.roster->slug().startWave(9, game.random);
+    game.roster->dragonfly().startWave(3, 9, game.random);
+    game.roster->butterfly().startWave(9, game.random);
+    game.roster->wasp().startWave(9, game.random);
     game.roster->slug().entryWait = game.roster->dragonfly().entryWait = game.roster->butterfly().entryWait = game.roster->wasp().entryWait = 0;
     game.roster->wasp().y = 200;  // its flight height chosen
     struct Creature {

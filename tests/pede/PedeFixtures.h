@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
 #include "player/Player.h"
@@ -36,6 +37,7 @@ protected:
     void bulletAt(int x, int y);
 
     TempDir dir;
+    GameRandom random;  // the generator every step under test draws from
     MushroomField* field = nullptr;
     PedeSwarm* swarm = nullptr;
     Bullet* bullet = nullptr;

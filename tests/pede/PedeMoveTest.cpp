@@ -308,7 +308,7 @@ TEST_F(SwarmTest, DarkGreenZoneIsReportedFromY354OnStepsOnly)
 TEST_F(SwarmTest, BodyRetracesTheHeadsTrailAndFacesTheWayItMoves)
 {
     field->testSeed = 7u;
-    field->startWave(12);
+    field->startWave(12, random);
     swarm->startWave(3);
     PedeChain& c = only();
     std::vector<PathPoint> trail = trailOf(c);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "field/FieldKaboom.h"
+#include "core/GameRandom.h"
 #include "field/MushroomField.h"
 #include "pede/PedeSwarm.h"
 #include "sprites/Bullet.h"
@@ -169,7 +170,8 @@ void run(int wave, int ticks, unsigned seed)
     PedeSwarm swarm;
     Bullet bullet;
     field.testSeed = seed;
-    field.startWave(wave);
+    GameRandom random;
+    field.startWave(wave, random);
     swarm.startWave(wave);
     const int events = 5;
     const int eventGap = ticks / (events + 1);

@@ -6,7 +6,7 @@
 //   -t T1,T2,...    ticks at which to save the frame (default 1000,2000,...,10000)
 //   -e N            also save every N ticks up to the last tick
 //   -u TICKS        run this many ticks (default: the last tick to save)
-//   -s SEED         seed of the field and of every rand() after it (default 1)
+//   -s SEED         seed of the field and of every random number after it (default 1)
 //   -n              no fire (the button is never pressed)
 //   -a NAME         aim: the pointer follows the creature's x and fires at it
 //                   (spider, slug, dragonfly, wasp, butterfly); default: sweep the zone
