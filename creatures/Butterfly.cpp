@@ -42,13 +42,9 @@ int butterflyTurn(int k, int g)
 Butterfly::Butterfly()
 {
     cutSheetRows("butterfly.pcx", FrameSize, FramesPerRow, Headings, rows);
+    pictures_ = PictureHold::frames({rows, rows + Headings});
     GameRandom unused;  // no wave: nothing is drawn
     enter(0, unused);
-}
-
-Butterfly::~Butterfly()
-{
-    for (std::vector<SpriteFrame>& r : rows) destroyFrames(r);
 }
 
 void Butterfly::startWave(int wave, GameRandom& random)

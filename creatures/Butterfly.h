@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "creatures/Creature.h"
+#include "sprites/PictureHold.h"
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
@@ -27,9 +28,6 @@ public:
 
     // Loads butterfly.pcx and cuts its frames; inactive.
     Butterfly();
-    ~Butterfly() override;
-    Butterfly(const Butterfly&) = delete;
-    Butterfly& operator=(const Butterfly&) = delete;
 
     // Entry for a wave: from wave 7 on, a wait, then in at the top near the middle.
     // Creature: the wave's view of it.
@@ -73,6 +71,7 @@ private:
     bool canBeHit() const { return active && entryWait == 0; }
 
     std::vector<SpriteFrame> rows[Headings];
+    PictureHold pictures_;  // what the pointers above show: freed with the last copy
 };
 
 // The base heading the screen's border band sends a butterfly at (x, y) to; -1 away from the band.

@@ -25,13 +25,9 @@ const int CastChange = 30;
 Dragonfly::Dragonfly()
 {
     cutSheetRows("dragonfly.pcx", FrameSize, FramesPerRow, RowCount, rows);
+    pictures_ = PictureHold::frames({rows, rows + RowCount});
     GameRandom unused;  // no wave: nothing is drawn
     enter(0, 0, unused);
-}
-
-Dragonfly::~Dragonfly()
-{
-    for (std::vector<SpriteFrame>& row : rows) destroyFrames(row);
 }
 
 int Dragonfly::rowFor(int dx, int dy)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "creatures/Creature.h"
+#include "sprites/PictureHold.h"
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
@@ -23,9 +24,6 @@ public:
 
     // Loads dragonfly.pcx and cuts its frames; inactive.
     Dragonfly();
-    ~Dragonfly() override;
-    Dragonfly(const Dragonfly&) = delete;
-    Dragonfly& operator=(const Dragonfly&) = delete;
 
     // Entry for a wave with the number of red toadstools it may plant.
     // Creature: the wave's view of it.
@@ -46,6 +44,7 @@ public:
     static int rowFor(int dx, int dy);
 
     std::vector<SpriteFrame> rows[RowCount];
+    PictureHold pictures_;  // what the pointers above show: freed with the last copy
     int currentRow = 0;
     int currentFrame = 0;
     int x = 0;

@@ -19,11 +19,7 @@ const int CastCountdown = 60;
 Slug::Slug()
 {
     frames = cutSheet("slug.pcx", 0, 0, FrameSize, FrameSize, FrameCount);
-}
-
-Slug::~Slug()
-{
-    destroyFrames(frames);
+    pictures_ = PictureHold::frames({frames});
 }
 
 void Slug::startWave(int wave, GameRandom& random)

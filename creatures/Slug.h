@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "creatures/Creature.h"
+#include "sprites/PictureHold.h"
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
@@ -19,9 +20,6 @@ public:
 
     // Loads slug.pcx and cuts its frames; inactive.
     Slug();
-    ~Slug() override;
-    Slug(const Slug&) = delete;
-    Slug& operator=(const Slug&) = delete;
 
     // Creature: the wave's view of it.
     void step(MushroomField& field, const Player& player, GameRandom& random) override;
@@ -38,6 +36,7 @@ public:
     void animate() override;
 
     std::vector<SpriteFrame> frames;
+    PictureHold pictures_;  // what the pointers above show: freed with the last copy
     int currentFrame = 0;
     int x = 0;
     int y = 0;

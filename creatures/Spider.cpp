@@ -21,11 +21,7 @@ const int CastCountdown = 60;
 Spider::Spider()
 {
     frames = cutSheet("spider.pcx", 0, 0, FrameW, FrameH, FrameCount);
-}
-
-Spider::~Spider()
-{
-    destroyFrames(frames);
+    pictures_ = PictureHold::frames({frames});
 }
 
 void Spider::startWave(int wave, GameRandom& random)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "creatures/Creature.h"
+#include "sprites/PictureHold.h"
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
@@ -23,9 +24,6 @@ public:
 
     // Loads spider.pcx and cuts its frames; inactive.
     Spider();
-    ~Spider() override;
-    Spider(const Spider&) = delete;
-    Spider& operator=(const Spider&) = delete;
 
     // Creature: the wave's view of it.
     void step(MushroomField& field, const Player& player, GameRandom& random) override;
@@ -50,6 +48,7 @@ public:
     static int depthPoints(int y);
 
     std::vector<SpriteFrame> frames;
+    PictureHold pictures_;  // what the pointers above show: freed with the last copy
     int currentFrame = 0;
     int x = 0;
     int y = 0;

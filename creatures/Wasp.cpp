@@ -47,6 +47,7 @@ bool soundRunning()
 Wasp::Wasp()
 {
     cutSheetRows("wasp.pcx", FrameSize, FramesPerRow, Rows, rows);
+    pictures_ = PictureHold::frames({rows, rows + Rows});
     buildLoop();
     // The buzz loops in the mixer, so it runs on without a gap while the wasp flies.
     if (soundRunning()) {
@@ -54,11 +55,6 @@ Wasp::Wasp()
         buzzSlow = Assets::loadSample("waspBuzzSlow.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
     }
     buzz = buzzNormal;
-}
-
-Wasp::~Wasp()
-{
-    for (std::vector<SpriteFrame>& r : rows) destroyFrames(r);
 }
 
 // A circle of radius 100 from Allegro's fixed-point cosine table, from its bottom point round to

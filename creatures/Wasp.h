@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "creatures/Creature.h"
+#include "sprites/PictureHold.h"
 #include "sprites/SpriteFrame.h"
 
 class Bullet;
@@ -34,9 +35,6 @@ public:
 
     // Loads wasp.pcx, cuts its frames, builds the loop path and loads both buzz samples; inactive.
     Wasp();
-    ~Wasp() override;
-    Wasp(const Wasp&) = delete;
-    Wasp& operator=(const Wasp&) = delete;
 
     // Entry for a wave: the normal buzz again; from wave 9 on, a wait, then the flight from
     // beyond the right edge.
@@ -96,5 +94,6 @@ private:
     bool canBeHit() const { return active && entryWait == 0; }
 
     std::vector<SpriteFrame> rows[Rows];
+    PictureHold pictures_;  // what the pointers above show: freed with the last copy
     std::vector<LoopPoint> loop;
 };

@@ -48,21 +48,16 @@ MushroomField::MushroomField()
         poisonKaboomFrames = cutSheet("poisonKaboom.pcx", 1, 1, 40, 40, 15);
         deadlyKaboomFrames = cutSheet("deadlykaboom.pcx", 0, 0, 16, 8, 8);
     } catch (...) {
-        releasePictures();
+        holdPictures();  // let go at once: nothing cut is left behind
         throw;
     }
+    pictures_ = holdPictures();
 }
 
-MushroomField::~MushroomField()
+PictureHold MushroomField::holdPictures() const
 {
-    releasePictures();
-}
-
-void MushroomField::releasePictures()
-{
-    for (std::vector<SpriteFrame>* list : {&mushroomImages, &redToadstoolImages, &rockImages, &purpleImages,
-                                           &mushKaboomFrames, &poisonKaboomFrames, &deadlyKaboomFrames})
-        destroyFrames(*list);
+    return PictureHold::frames({mushroomImages, redToadstoolImages, rockImages, purpleImages, mushKaboomFrames,
+                                poisonKaboomFrames, deadlyKaboomFrames});
 }
 
 void MushroomField::clearAll()

@@ -12,6 +12,7 @@
 #include "field/FieldKaboom.h"
 #include "field/MushroomKind.h"
 #include "field/ShotResult.h"
+#include "sprites/PictureHold.h"
 #include "sprites/PixelMask.h"
 #include "sprites/SpriteFrame.h"
 
@@ -25,9 +26,6 @@ public:
 
     // Loads and cuts every picture of the field; the field starts empty.
     MushroomField();
-    ~MushroomField();
-    MushroomField(const MushroomField&) = delete;
-    MushroomField& operator=(const MushroomField&) = delete;
 
     // Throws away every cell and explosion, seeds random for the wave (the clock's time, or the
     // recorded seed in a replay) and grows a new random field from it.
@@ -59,8 +57,8 @@ public:
     std::optional<unsigned> testSeed;    // tests only: seeds startWave instead of the clock
 
 private:
-    // Every frame list cut at construction, released.
-    void releasePictures();
+    // Every frame list cut at construction, held.
+    PictureHold holdPictures() const;
     void clearAll();
     const std::vector<SpriteFrame>& imagesOf(int kind) const;
     const std::vector<SpriteFrame>& framesOf(const FieldKaboom& kaboom) const;
@@ -75,4 +73,5 @@ private:
     std::vector<SpriteFrame> mushKaboomFrames;
     std::vector<SpriteFrame> poisonKaboomFrames;
     std::vector<SpriteFrame> deadlyKaboomFrames;
+    PictureHold pictures_;  // what the frames above show: freed with the last copy
 };

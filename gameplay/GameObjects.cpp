@@ -16,6 +16,32 @@ GameObjects::~GameObjects()
     destroy();
 }
 
+GameObjects::GameObjects(const GameObjects& other) : progress(other.progress), random(other.random)
+{
+    if (!other.field) return;  // not created: nothing to copy
+    field = std::make_unique<MushroomField>(*other.field);
+    player = std::make_unique<Player>(*other.player);
+    swarm = std::make_unique<PedeSwarm>(*other.swarm);
+    bullet = std::make_unique<Bullet>(*other.bullet);
+    roster = std::make_unique<Roster>(*other.roster);
+    text = std::make_unique<TextFx>(*other.text);
+    kabooms = std::make_unique<KaboomList>(*other.kabooms);
+}
+
+GameObjects& GameObjects::operator=(const GameObjects& other)
+{
+    *field = *other.field;
+    *player = *other.player;
+    *swarm = *other.swarm;
+    *bullet = *other.bullet;
+    *roster = *other.roster;
+    *text = *other.text;
+    *kabooms = *other.kabooms;
+    progress = other.progress;
+    random = other.random;
+    return *this;
+}
+
 void GameObjects::create()
 {
     field = std::make_unique<MushroomField>();

@@ -19,8 +19,11 @@ class TextFx;
 struct GameObjects {
     GameObjects();
     ~GameObjects();
-    GameObjects(const GameObjects&) = delete;
-    GameObjects& operator=(const GameObjects&) = delete;
+    // A snapshot: a copy of every object and of the progress and the generator. The pictures are
+    // shared with the original, never copied.
+    GameObjects(const GameObjects& other);
+    // Puts a snapshot back: every object takes the other's state in place (both must be created).
+    GameObjects& operator=(const GameObjects& other);
 
     std::unique_ptr<MushroomField> field;
     std::unique_ptr<Player> player;

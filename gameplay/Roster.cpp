@@ -30,11 +30,36 @@ Roster::Roster()
     creatures_[DragonflyKind] = std::make_unique<Dragonfly>();
     creatures_[WaspKind] = std::make_unique<Wasp>();
     creatures_[ButterflyKind] = std::make_unique<Butterfly>();
-    for (int order = 0; order <= CastOrder; ++order)
-        for (K kind : Orders[order]) orders_[order].push_back(creatures_[kind].get());
+    makeOrders();
+}
+
+Roster::Roster(const Roster& other)
+{
+    creatures_[SpiderKind] = std::make_unique<Spider>(other.spider());
+    creatures_[SlugKind] = std::make_unique<Slug>(other.slug());
+    creatures_[DragonflyKind] = std::make_unique<Dragonfly>(other.dragonfly());
+    creatures_[WaspKind] = std::make_unique<Wasp>(other.wasp());
+    creatures_[ButterflyKind] = std::make_unique<Butterfly>(other.butterfly());
+    makeOrders();
+}
+
+Roster& Roster::operator=(const Roster& other)
+{
+    spider() = other.spider();
+    slug() = other.slug();
+    dragonfly() = other.dragonfly();
+    wasp() = other.wasp();
+    butterfly() = other.butterfly();
+    return *this;
 }
 
 Roster::~Roster() = default;
+
+void Roster::makeOrders()
+{
+    for (int order = 0; order <= CastOrder; ++order)
+        for (K kind : Orders[order]) orders_[order].push_back(creatures_[kind].get());
+}
 
 Spider& Roster::spider() const { return static_cast<Spider&>(*creatures_[SpiderKind]); }
 Slug& Roster::slug() const { return static_cast<Slug&>(*creatures_[SlugKind]); }

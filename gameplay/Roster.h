@@ -23,8 +23,10 @@ public:
 
     Roster();
     ~Roster();
-    Roster(const Roster&) = delete;
-    Roster& operator=(const Roster&) = delete;
+    // A copy holds copies of every creature, in orders of its own.
+    Roster(const Roster& other);
+    // Every creature takes the other's state in place; the orders stay as they are.
+    Roster& operator=(const Roster& other);
 
     // The creatures in the named order (a creature that never touches the shooter is not in TouchOrder).
     const std::vector<Creature*>& inOrder(Order order) const { return orders_[order]; }
@@ -37,6 +39,8 @@ public:
     Butterfly& butterfly() const;
 
 private:
+    void makeOrders();
+
     std::array<std::unique_ptr<Creature>, KindCount> creatures_;
     std::array<std::vector<Creature*>, CastOrder + 1> orders_;
 };

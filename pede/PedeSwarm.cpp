@@ -44,21 +44,15 @@ PedeSwarm::PedeSwarm()
         bodyRows[HeadingDown - 1] = cutFrames(body, last, 3 * Sprite, -Sprite, Sprite, Sprite, n);
         if (body) destroy_bitmap(body);
     } catch (...) {
-        releasePictures();
+        holdPictures();  // let go at once: nothing cut is left behind
         throw;
     }
+    pictures_ = holdPictures();
 }
 
-PedeSwarm::~PedeSwarm()
+PictureHold PedeSwarm::holdPictures() const
 {
-    clearChains();
-    releasePictures();
-}
-
-void PedeSwarm::releasePictures()
-{
-    destroyFrames(headImages);
-    for (std::vector<SpriteFrame>& row : bodyRows) destroyFrames(row);
+    return PictureHold::frames({headImages, bodyRows[0], bodyRows[1], bodyRows[2], bodyRows[3]});
 }
 
 // ---- Wave set-up -------------------------------------------------------------------------------

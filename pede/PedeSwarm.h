@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pede/PedeChain.h"
+#include "sprites/PictureHold.h"
 #include "sprites/PixelMask.h"
 #include "sprites/SpriteFrame.h"
 
@@ -24,9 +25,6 @@ public:
 
     // Loads and cuts pedeHead.pcx and pedeBody.pcx; no chains.
     PedeSwarm();
-    ~PedeSwarm();
-    PedeSwarm(const PedeSwarm&) = delete;
-    PedeSwarm& operator=(const PedeSwarm&) = delete;
 
     // Throws away every chain and lays out the wave's chains at the screen edges.
     void startWave(int wave);
@@ -59,8 +57,8 @@ public:
     std::list<PedeChain> chains;  // updated and drawn in this order
 
 private:
-    // Every frame list cut at construction, released.
-    void releasePictures();
+    // Every frame list cut at construction, held.
+    PictureHold holdPictures() const;
     using ChainIt = std::list<PedeChain>::iterator;
 
     void clearChains();
@@ -86,6 +84,7 @@ private:
 
     std::vector<SpriteFrame> headImages;  // up, right, down, left
     std::vector<SpriteFrame> bodyRows[4]; // leg cycles by heading - 1: right, left, up, down
+    PictureHold pictures_;  // what the frames above show: freed with the last copy
     bool headKilledLast = false;
     bool castPlaced = false;  // the chains are the about screen's still chain
 };

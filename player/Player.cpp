@@ -25,13 +25,6 @@ const int LifeSlotX = 261;         // spare life k sits at LifeSlotX + LifeSlotG
 const int LifeSlotGap = 26;
 const int StartingLives = 3;
 
-// The player and the field the current movement trace runs against (do_line has no data pointer).
-struct Trace {
-    Player* player;
-    MushroomField* field;
-};
-Trace trace = {nullptr, nullptr};
-
 int limit(int v, int lo, int hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
@@ -47,7 +40,7 @@ Player::Player()
     try {
         loadPictures();
     } catch (...) {
-        releasePictures();
+        holdPictures();  // let go at once: nothing cut is left behind
         throw;
     }
 
@@ -79,23 +72,17 @@ void Player::loadPictures()
 
     mask = walkFrames[1] ? PixelMask::fromBitmap(walkFrames[1]) : nullptr;
     if (!mask) Assets::fail("out of memory while building collision masks");
+    pictures_ = holdPictures();
 }
 
-Player::~Player()
+PictureHold Player::holdPictures() const
 {
-    releasePictures();
-}
-
-void Player::releasePictures()
-{
-    PixelMask::destroy(mask);
-    mask = nullptr;
-    for (BITMAP* frame : walkFrames)
-        if (frame) destroy_bitmap(frame);
-    for (BITMAP* frame : deathFrames)
-        if (frame) destroy_bitmap(frame);
-    walkFrames.clear();
-    deathFrames.clear();
+    return PictureHold([walk = walkFrames, death = deathFrames, mask = mask] {
+        PixelMask::destroy(mask);
+        for (const std::vector<BITMAP*>* frames : {&walk, &death})
+            for (BITMAP* frame : *frames)
+                if (frame) destroy_bitmap(frame);
+    });
 }
 
 void Player::startWave()
@@ -138,9 +125,9 @@ void Player::move(MushroomField& field)
     targetY = limit(mouseY, screenH() - 112, screenH() - 48);
 
     blocked = false;
-    trace = {this, &field};
-    do_line(nullptr, x, y, targetX, targetY, 0, traceStep);
-    trace = {nullptr, nullptr};
+    // do_line hands its bitmap argument to every step unread: it carries the trace instead.
+    Trace trace{this, &field};
+    do_line(reinterpret_cast<BITMAP*>(&trace), x, y, targetX, targetY, 0, traceStep);
 
     // Only a place the mouse is not at is handed back to it: a warp while pointer motion is on its
     // way loses part of that motion, so free motion must never be answered with one.
@@ -149,8 +136,9 @@ void Player::move(MushroomField& field)
     y = targetY;
 }
 
-void Player::traceStep(BITMAP*, int px, int py, int)
+void Player::traceStep(BITMAP* carried, int px, int py, int)
 {
+    const Trace& trace = *reinterpret_cast<const Trace*>(carried);
     Player& p = *trace.player;
     if (p.blocked) return;
     if (trace.field->kindAt(*p.mask, px, py) != 0) {

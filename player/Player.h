@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <vector>
 
+#include "sprites/PictureHold.h"
 #include "sprites/PixelMask.h"
 
 class MushroomField;
@@ -13,9 +14,6 @@ class Player {
 public:
     // Loads player.pcx and playerkaboom.pcx; stands at the wave start place, alive.
     Player();
-    ~Player();
-    Player(const Player&) = delete;
-    Player& operator=(const Player&) = delete;
 
     // Back to the start place, alive, for a new wave or the restart after a lost life.
     void startWave();
@@ -47,10 +45,15 @@ public:
     int y;
 
 private:
-    // The walk and death frames and the mask, loaded and cut; and released again.
+    // The walk and death frames and the mask, loaded and cut; and held.
     void loadPictures();
-    void releasePictures();
-    // do_line callback: one point of the movement trace.
+    PictureHold holdPictures() const;
+    // The shooter and the field one movement trace runs against.
+    struct Trace {
+        Player* player;
+        MushroomField* field;
+    };
+    // do_line callback: one point of the movement trace (carried: the Trace).
     static void traceStep(BITMAP* unused, int px, int py, int unusedColour);
     void move(MushroomField& field);
     bool stepDeath();
@@ -68,4 +71,5 @@ private:
     int currentFrame;
     std::vector<BITMAP*> deathFrames;
     int deathFrame;  // -1 while alive
+    PictureHold pictures_;  // what the frames and the mask above show: freed with the last copy
 };

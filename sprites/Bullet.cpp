@@ -15,14 +15,12 @@ Bullet::Bullet()
     image = Assets::loadPicture("bullet.pcx");
     mask = image ? PixelMask::fromBitmap(image) : nullptr;
     if (image && !mask) Assets::fail("out of memory while building collision masks");
+    pictures_ = PictureHold([image = image, mask = mask] {
+        PixelMask::destroy(mask);
+        if (image) destroy_bitmap(image);
+    });
     countdown = StepTicks;
     clear();
-}
-
-Bullet::~Bullet()
-{
-    PixelMask::destroy(mask);
-    if (image) destroy_bitmap(image);
 }
 
 void Bullet::clear()

@@ -4,15 +4,13 @@
 
 #include <allegro.h>
 
+#include "sprites/PictureHold.h"
 #include "sprites/PixelMask.h"
 
 class Bullet {
 public:
     // Loads bullet.pcx and builds its mask; no bullet in flight.
     Bullet();
-    ~Bullet();
-    Bullet(const Bullet&) = delete;
-    Bullet& operator=(const Bullet&) = delete;
 
     // Starts a bullet whose bottom edge is at fy and top-left x is fx; ignored while one flies.
     void fire(int fx, int fy);
@@ -41,6 +39,7 @@ private:
     int countdown;
     BITMAP* image;
     PixelMask* mask;
+    PictureHold pictures_;  // what the pointers above show: freed with the last copy
     TrailPoint trail[3];
     bool flying;
 };

@@ -16,12 +16,10 @@ KaboomList::KaboomList()
     for (int i = 0; i < FrameCount; ++i)
         frames.push_back(Assets::cutFrame(sheet, Margin + FrameSize * i, Margin, FrameSize, FrameSize));
     if (sheet) destroy_bitmap(sheet);
-}
-
-KaboomList::~KaboomList()
-{
-    for (BITMAP* frame : frames)
-        if (frame) destroy_bitmap(frame);
+    pictures_ = PictureHold([frames = frames] {
+        for (BITMAP* frame : frames)
+            if (frame) destroy_bitmap(frame);
+    });
 }
 
 void KaboomList::add(int x, int y)

@@ -5,15 +5,13 @@
 #include <allegro.h>
 #include <vector>
 
+#include "sprites/PictureHold.h"
 #include "sprites/Explosion.h"
 
 class KaboomList {
 public:
     // Cuts the eight frames of enemyKaboom.pcx; no explosion runs.
     KaboomList();
-    ~KaboomList();
-    KaboomList(const KaboomList&) = delete;
-    KaboomList& operator=(const KaboomList&) = delete;
 
     // Starts an explosion with its top-left at (x, y).
     void add(int x, int y);
@@ -26,5 +24,6 @@ public:
 
 private:
     std::vector<BITMAP*> frames;
+    PictureHold pictures_;  // what the pointers above show: freed with the last copy
     std::vector<Explosion> running;
 };

@@ -24,23 +24,18 @@ TextFx::TextFx()
         captionFont = loadMonoFont("font18.pcx");
         titleFont = loadMonoFont("font36.pcx");
     } catch (...) {
-        releaseFonts();
+        holdFonts();  // let go at once: no font is left behind
         throw;
     }
+    fonts_ = holdFonts();
 }
 
-TextFx::~TextFx()
+PictureHold TextFx::holdFonts() const
 {
-    clear();
-    releaseFonts();
-}
-
-void TextFx::releaseFonts()
-{
-    for (FONT** f : {&bodyFont, &headingFont, &captionFont, &titleFont}) {
-        if (*f) destroy_font(*f);
-        *f = nullptr;
-    }
+    return PictureHold([fonts = std::vector<FONT*>{bodyFont, headingFont, captionFont, titleFont}] {
+        for (FONT* f : fonts)
+            if (f) destroy_font(f);
+    });
 }
 
 // The copy keeps the yellow character grid untouched so the glyph boxes can still be found; every

@@ -5,14 +5,12 @@
 #include <allegro.h>
 #include <list>
 
+#include "sprites/PictureHold.h"
 #include "text/TextEffect.h"
 
 class TextFx {
 public:
     TextFx();
-    ~TextFx();
-    TextFx(const TextFx&) = delete;
-    TextFx& operator=(const TextFx&) = delete;
 
     // Anti-aliased font from a font picture: brightness becomes alpha, glyphs take the colour tint.
     static FONT* buildAlphaFont(const char* file, int tint);
@@ -38,9 +36,10 @@ public:
     FONT* captionFont = nullptr;  // font18.pcx: text effects and credit lines
     FONT* titleFont = nullptr;    // font36.pcx: big titles
     std::list<TextEffect> effects;  // running effects in creation order
+    PictureHold fonts_;             // the four fonts above: freed with the last copy
 
 private:
-    void releaseFonts();
+    PictureHold holdFonts() const;
     static FONT* loadMonoFont(const char* file);
     static int centredX(FONT* font, const char* text, int x);
     static int centredY(FONT* font, int y);
