@@ -1,12 +1,20 @@
 // ScoreFile: writing, reading and checking scores.bin, and setting a damaged one aside.
 #include "savedata/ScoreFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "savedata/UserFiles.h"
 
@@ -123,6 +131,54 @@ std::string asideName(const std::string& path)
         name = base + "-" + std::to_string(n);
     return name;
 }
+
+// An exclusive lock on the lock file beside the table, held while alive (closing lets it go, also
+// when the program dies). Taken without blocking and tried again every few milliseconds up to a
+// bound, rather than waited for plainly: another copy holds it only while it reads, merges and
+// writes the table (milliseconds; a second or so on a slow disk), but a copy stopped while holding
+// it (Ctrl-Z, a debugger) would otherwise freeze this game for as long as it stays stopped.
+class TableLock {
+public:
+    enum State { Held, Busy, Unavailable };
+
+    TableLock(const std::string& path, int waitMs)
+    {
+        do fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0) {
+            problem_ = std::strerror(errno);
+            return;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) {
+                problem_ = std::strerror(errno);
+                return;
+            }
+            if (std::chrono::steady_clock::now() >= until) {
+                state_ = Busy;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        state_ = Held;
+    }
+    ~TableLock()
+    {
+        if (fd_ >= 0) close(fd_);
+    }
+    TableLock(const TableLock&) = delete;
+    TableLock& operator=(const TableLock&) = delete;
+
+    State state() const { return state_; }
+    const std::string& problem() const { return problem_; }
+
+private:
+    int fd_ = -1;
+    State state_ = Unavailable;
+    std::string problem_;
+};
 
 } // namespace
 
@@ -247,6 +303,31 @@ bool ScoreFile::save(const std::string& path, const ScoreTable& table)
     return UserFiles::replace(path, std::string(bytes.begin(), bytes.end()));
 }
 
+bool ScoreFile::saveMerged(const std::string& path, ScoreTable& table, int lockWaitMs)
+{
+    if (path.empty()) return false;  // nowhere to keep it
+    const std::string lockPath = path + ".lock";
+    TableLock lock(lockPath, lockWaitMs);
+    if (lock.state() == TableLock::Busy) {
+        std::fprintf(stderr, "scolopendra: another copy of the game has held %s for over %g s; the score "
+                     "table is not written now\n", lockPath.c_str(), lockWaitMs / 1000.0);
+        return false;
+    }
+    // No lock can be had here (a file system without locks, a lock file that is not ours): the
+    // table is written all the same, as whole as ever; only a copy writing at this very moment
+    // could then lose its newest entry.
+    if (lock.state() == TableLock::Unavailable) {
+        std::fprintf(stderr, "scolopendra: %s cannot be locked (%s); the score table is written without "
+                     "the lock\n", lockPath.c_str(), lock.problem().c_str());
+    }
+    Loaded onDisk = load(path);
+    if (!onDisk.writable) return false;
+    onDisk.table.merge(table);
+    if (!save(path, onDisk.table)) return false;
+    table = std::move(onDisk.table);
+    return true;
+}
+
 void loadHighScores()
 {
     ScoreFile::Loaded loaded = ScoreFile::load(UserFiles::pathFor("scores.bin"));
@@ -257,7 +338,7 @@ void loadHighScores()
 bool saveHighScores()
 {
     const std::string path = UserFiles::pathFor("scores.bin");
-    if (ScoresWritable && ScoreFile::save(path, HighScores)) return true;
+    if (ScoresWritable && ScoreFile::saveMerged(path, HighScores)) return true;
     std::fprintf(stderr, "scolopendra: the score table cannot be written to %s\n", path.c_str());
     return false;
 }

@@ -34,9 +34,19 @@ public:
     // not a whole table (cut, another version, random bytes, a folder) is renamed to
     // "<path>.damaged-<date>-<time>", a line on standard error names it, and the table is empty.
     static Loaded load(const std::string& path);
-    // Writes the table to a temporary file that then replaces path in one rename; false when it
-    // cannot be written (the old file is then untouched).
+    // Writes the table to a temporary file that then replaces path in one rename (UserFiles::replace:
+    // flushed to the disk first); false when it cannot be written (the old file is then untouched).
     static bool save(const std::string& path, const ScoreTable& table);
+
+    // How long saveMerged waits for another copy of the game to finish writing.
+    static constexpr int LockWaitMs = 5000;
+    // Writes the table so that copies of the game running at once keep each other's entries: under
+    // an exclusive lock on "<path>.lock" (made with mode 0600), the table on disk is read again (a
+    // damaged one set aside as load does, with its message), this table is merged into it
+    // (ScoreTable::merge), the merged table is written as save writes, and `table` becomes it.
+    // False, with `table` as it was, when it cannot be written, when a damaged file cannot be set
+    // aside, or when another copy holds the lock for over lockWaitMs (a line on standard error).
+    static bool saveMerged(const std::string& path, ScoreTable& table, int lockWaitMs = LockWaitMs);
 
     // CRC-32 (the zip and PNG one, reflected polynomial 0xEDB88320).
     static std::uint32_t crc32(const unsigned char* data, std::size_t size);
@@ -45,7 +55,8 @@ public:
 };
 
 // The table of this run: read by loadHighScores (from UserFiles::pathFor("scores.bin")) when the
-// state machine starts, and written by saveHighScores after each new entry.
+// state machine starts, and written by saveHighScores (ScoreFile::saveMerged: afterwards it holds
+// the entries another copy of the game wrote meanwhile too) after each new entry.
 extern ScoreTable HighScores;
 void loadHighScores();
 // False (with a line on standard error) when the file could not be written.

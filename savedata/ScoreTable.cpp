@@ -1,6 +1,7 @@
 // ScoreTable: placing a new score among the best ten.
 #include "savedata/ScoreTable.h"
 
+#include <algorithm>
 #include <cctype>
 
 bool ScoreTable::wouldEnter(int score) const
@@ -14,6 +15,26 @@ int ScoreTable::insert(ScoreEntry entry)
     if (!wouldEnter(entry.score)) return -1;
     entry.name = cleanName(entry.name);
     if (entry.recording.size() > MaxRecording) entry.recording.clear();
+    return place(std::move(entry));
+}
+
+void ScoreTable::merge(const ScoreTable& other)
+{
+    std::vector<ScoreEntry> all;
+    const std::vector<ScoreEntry>& ours = entries_;
+    for (const std::vector<ScoreEntry>* from : {&ours, &other.entries_})
+        for (const ScoreEntry& e : *from)
+            if (std::find(all.begin(), all.end(), e) == all.end()) all.push_back(e);
+    // Placed oldest first, each lands below the entries of its score already placed.
+    std::stable_sort(all.begin(), all.end(),
+                     [](const ScoreEntry& a, const ScoreEntry& b) { return a.date < b.date; });
+    entries_.clear();
+    for (ScoreEntry& e : all) place(std::move(e));
+}
+
+int ScoreTable::place(ScoreEntry entry)
+{
+    if (!wouldEnter(entry.score)) return -1;
     // Below every entry with the same score: the older one stays above.
     std::size_t at = 0;
     while (at < entries_.size() && entries_[at].score >= entry.score) ++at;

@@ -14,6 +14,13 @@ struct ScoreEntry {
     std::vector<unsigned char> recording;  // the game as recorded; opaque here, may be empty
 };
 
+// The same game: every field equal.
+inline bool operator==(const ScoreEntry& a, const ScoreEntry& b)
+{
+    return a.score == b.score && a.wave == b.wave && a.date == b.date && a.name == b.name &&
+           a.recording == b.recording;
+}
+
 class ScoreTable {
 public:
     static constexpr int Size = 10;
@@ -43,7 +50,14 @@ public:
 
     // Adds an entry read from the file as it stands, after the others (the reader checks the order).
     void append(ScoreEntry entry) { entries_.push_back(std::move(entry)); }
+    // Takes in another table's entries (another copy of the game's): the table becomes the best
+    // Size of both, an entry equal in every field counted once, placed as insert places them with
+    // the older game (by date) first, so a tie keeps the older game above.
+    void merge(const ScoreTable& other);
 
 private:
+    // insert's placing of an entry as it stands.
+    int place(ScoreEntry entry);
+
     std::vector<ScoreEntry> entries_;
 };

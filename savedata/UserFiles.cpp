@@ -53,6 +53,43 @@ std::string homeFolder()
     return entry && entry->pw_dir ? entry->pw_dir : "";
 }
 
+// The folder a kept file lies in: "." for a bare name.
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+int openRetrying(const std::string& path, int flags, mode_t mode)
+{
+    int fd;
+    do fd = open(path.c_str(), flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Every byte, however many calls it takes (a write may take only part, or be interrupted).
+bool writeAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;  // 0 cannot happen on a plain file; it would only loop forever
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool syncRetrying(int fd)
+{
+    int result;
+    do result = fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
 } // namespace
 
 bool UserFiles::canWrite(const std::string& folder)
@@ -93,12 +130,30 @@ std::string UserFiles::pathFor(const std::string& name, const Places& places)
 bool UserFiles::replace(const std::string& path, const std::string& bytes)
 {
     if (path.empty()) return false;  // nowhere to keep it
+    // The folder is opened first: when it cannot be, nothing is written at all.
+    const int folder = openRetrying(folderOf(path), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (folder < 0) return false;
     const std::string temporary = path + ".new";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fclose(f) == 0 && ok;
+    const int file = openRetrying(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) {
+        close(folder);
+        return false;
+    }
+    // The bytes reach the disk before the name points at them: a power cut after the rename finds
+    // the whole new file, never an empty or cut one.
+    bool ok = writeAll(file, bytes) && syncRetrying(file);
+    // Linux frees the descriptor even when close reports EINTR, so it is never called twice.
+    ok = (close(file) == 0 || errno == EINTR) && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
+    if (!ok) {
+        unlink(temporary.c_str());
+        close(folder);
+        return false;
+    }
+    // The rename itself is a change of the folder: until the folder is on disk too, a power cut
+    // can bring back the old name. A file system that cannot sync a folder (EINVAL) keeps its
+    // folders by other means; anything else is an error (the new file is in place, but may not last).
+    ok = syncRetrying(folder) || errno == EINVAL;
+    close(folder);
     return ok;
 }

@@ -30,8 +30,11 @@ public:
     // True when the folder exists and the game may write into it. Root is held to the folder's
     // write bits as well, so a folder made read-only (chmod a-w) is left alone by everyone.
     static bool canWrite(const std::string& folder);
-    // Writes a kept file whole, in one step: the bytes go to a temporary file beside it that then
-    // replaces it in one rename, so a program killed at any moment leaves the old file or the new
-    // one, never a part. False (no temporary file left) when it cannot be written or path is "".
+    // Writes a kept file whole, in one step: the bytes go to a temporary file beside it
+    // ("<path>.new"), which is flushed to the disk and then replaces it in one rename, and the
+    // folder is flushed after the rename. So a program killed or a power cut at any moment leaves the
+    // old file or the new one, never an empty or cut one. False when it cannot be written or path
+    // is "": no temporary file is left and the old file is untouched. (One case differs: when only
+    // the last flush of the folder fails, the new file is in place but false says it may not last.)
     static bool replace(const std::string& path, const std::string& bytes);
 };

@@ -5,7 +5,9 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ make pkg-config liballegro4-dev libopenmpt-dev libsdl2-dev libfreetype-dev
             fonts-dejavu-core zlib1g-dev libx11-dev libxrender-dev libxext-dev libpng-dev)
-test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox openbox wmctrl)
+# strace: the kept files' tests watch the order of the system calls that write a file.
+test_pkgs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick sox openbox wmctrl
+           strace)
 
 pkgs=("${build_pkgs[@]}")
 # GoogleTest and Benchmark are found by the build even for ./play, so both lists install there too.

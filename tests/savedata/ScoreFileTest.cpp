@@ -1,7 +1,13 @@
-// scores.bin: a round trip of every field, the one-step replacement, and files that are not a table
+// scores.bin: a round trip of every field, the one-step replacement, files that are not a table
 // this game wrote (cut, another version, random bytes, a folder, forged fields) set aside under
-// another name with a line on standard error, the game going on with a new table.
+// another name with a line on standard error, the game going on with a new table, and two copies of
+// the game writing the table at once, each keeping the other's entries.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -10,6 +16,7 @@
 
 #include "savedata/ScoreFile.h"
 #include "savedata/UserFiles.h"
+#include "tests/support/ChildProgram.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -228,6 +235,148 @@ TEST(ScoreFile, HighScoresAreReadAndWrittenAtTheKeptPath)
     ASSERT_TRUE(saveHighScores());
     EXPECT_EQ(ScoreFile::load(path).table.entries().front().name, "Cy");
     HighScores = ScoreTable();
+}
+
+ScoreEntry game(const std::string& name, int score, std::int64_t date)
+{
+    return {name, score, 3, date, {static_cast<unsigned char>(score), static_cast<unsigned char>(date)}};
+}
+
+std::string namesOf(const ScoreTable& table)
+{
+    std::string all;
+    for (const ScoreEntry& e : table.entries()) all += e.name + " ";
+    return all;
+}
+
+// Written with the merge: under the lock, the table on disk read again and this run's entries
+// merged into it; the file and this run's table then hold the same merged table. A damaged file on
+// disk is set aside as a load sets it aside, and this run's table is written.
+TEST(ScoreFile, SavingMergesThisRunsTableIntoTheOneOnDisk)
+{
+    const struct {
+        const char* name;
+        const char* onDisk;  // "none", "table" or "damaged"
+        std::vector<ScoreEntry> disk, ours;
+        const char* expected;
+    } cases[] = {
+        {"no file yet", "none", {}, {game("A", 300, 10)}, "A "},
+        {"the other copy's entries kept", "table", {game("B", 500, 20), game("C", 100, 30)},
+         {game("A", 300, 10)}, "B A C "},
+        {"an entry in both written once", "table", {game("A", 300, 10), game("B", 200, 20)},
+         {game("A", 300, 10), game("C", 250, 30)}, "A C B "},
+        {"a tie keeps the older game above", "table", {game("old", 400, 10)}, {game("new", 400, 20)},
+         "old new "},
+        {"a damaged file set aside, ours written", "damaged", {}, {game("A", 300, 10)}, "A "},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string onDisk = c.onDisk;
+        ScoreTable disk, ours;
+        for (const ScoreEntry& e : c.disk) disk.insert(e);
+        for (const ScoreEntry& e : c.ours) ours.insert(e);
+        if (onDisk == "table") {
+            ASSERT_TRUE(ScoreFile::save("scores.bin", disk)) << c.name;
+        }
+        if (onDisk == "damaged") dir.writeFile("scores.bin", "SCOLOTOP but cut");
+        testing::internal::CaptureStderr();
+        const bool saved = ScoreFile::saveMerged("scores.bin", ours);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(saved) << c.name << ": " << said;
+        ScoreFile::Loaded loaded = ScoreFile::load("scores.bin");
+        EXPECT_EQ(namesOf(loaded.table), c.expected) << c.name;
+        expectSame(ours, loaded.table);
+        // The lock file stays (a lock file removed could be locked twice), private to the user.
+        struct stat st;
+        ASSERT_EQ(stat("scores.bin.lock", &st), 0) << c.name;
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << c.name;
+        std::vector<std::string> names = filesIn(dir.path());
+        if (onDisk == "damaged") {
+            EXPECT_NE(said.find("scores.bin.damaged-"), std::string::npos) << c.name << ": " << said;
+            ASSERT_EQ(names.size(), 3u) << c.name;
+        } else {
+            EXPECT_EQ(said, "") << c.name;
+            EXPECT_EQ(names.size(), 2u) << c.name;
+        }
+    }
+}
+
+// Another copy holding the lock for longer than the wait: nothing is written, this run's table stays
+// as it was (its entries go with the next save), and a line says why. Once the lock is let go, the
+// save goes through. Nowhere to write at all: false, the table as it was.
+TEST(ScoreFile, AHeldLockOrNoFolderLeavesTheFileAndThisRunsTable)
+{
+    TempDir dir;
+    ScoreTable theirs;
+    theirs.insert(game("B", 500, 20));
+    ASSERT_TRUE(ScoreFile::save("scores.bin", theirs));
+    const std::string before = dir.readFile("scores.bin");
+    ScoreTable ours;
+    ours.insert(game("A", 300, 10));
+
+    const int held = open("scores.bin.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ScoreFile::saveMerged("scores.bin", ours, 50));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("another copy of the game has held scores.bin.lock"), std::string::npos) << said;
+    EXPECT_EQ(dir.readFile("scores.bin"), before);
+    EXPECT_EQ(namesOf(ours), "A ");
+    close(held);
+    ASSERT_TRUE(ScoreFile::saveMerged("scores.bin", ours, 50));
+    EXPECT_EQ(namesOf(ScoreFile::load("scores.bin").table), "B A ");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ScoreFile::saveMerged("missing/scores.bin", ours));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("missing/scores.bin.lock cannot be locked"),
+              std::string::npos);
+    EXPECT_EQ(namesOf(ours), "B A ");
+    EXPECT_FALSE(fs::exists("missing"));
+    EXPECT_FALSE(ScoreFile::saveMerged("", ours));
+}
+
+// Two copies of the game (two programs) at once, round after round: both read the table, then both
+// add a game of their own and write it at the same moment. Each write keeps the other's entries, so
+// the file ends with the best ten of every game either added.
+TEST(ScoreFile, TwoCopiesWritingAtOnceKeepEachOthersEntries)
+{
+    TempDir dir;
+    ScoreTable expected;
+    expected.insert(game("first", 50, 1));
+    expected.insert(game("second", 40, 2));
+    ASSERT_TRUE(ScoreFile::save("scores.bin", expected));
+    // No config folder holds a table, so both take scores.bin in their working folder, as the game does.
+    const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + dir.path() + "/config", "HOME=" + dir.path()};
+    ChildProgram copyA({SAVEDATA_HELPER, "table"}, env, dir.path());
+    ChildProgram copyB({SAVEDATA_HELPER, "table"}, env, dir.path());
+    ASSERT_TRUE(copyA.started() && copyB.started());
+    ChildProgram* copies[] = {&copyA, &copyB};
+    const int rounds = 12;
+    for (int round = 0; round < rounds; ++round) {
+        for (ChildProgram* copy : copies) ASSERT_TRUE(copy->send("load"));
+        std::string line;
+        for (ChildProgram* copy : copies) {
+            ASSERT_TRUE(copy->readLine(line, 20)) << "round " << round << ", after: " << copy->seen();
+            ASSERT_EQ(line.rfind("loaded ", 0), 0u) << line;
+        }
+        // Both have read the table; now both write. A tie in every round: the older game (A's) first.
+        const int score = 100 + 10 * round;
+        const ScoreEntry a = {"A" + std::to_string(round), score, 1, 1000 + 2 * round, {}};
+        const ScoreEntry b = {"B" + std::to_string(round), score, 1, 1001 + 2 * round, {}};
+        ASSERT_TRUE(copyA.send("add " + a.name + " " + std::to_string(score) + " " + std::to_string(a.date)));
+        ASSERT_TRUE(copyB.send("add " + b.name + " " + std::to_string(score) + " " + std::to_string(b.date)));
+        for (ChildProgram* copy : copies) {
+            ASSERT_TRUE(copy->readLine(line, 20)) << "round " << round << ", after: " << copy->seen();
+            ASSERT_EQ(line, "saved") << "round " << round;
+        }
+        expected.insert(a);
+        expected.insert(b);
+        ASSERT_EQ(namesOf(ScoreFile::load("scores.bin").table), namesOf(expected)) << "after round " << round;
+    }
+    EXPECT_EQ(copyA.finish(20), 0);
+    EXPECT_EQ(copyB.finish(20), 0);
+    expectSame(ScoreFile::load("scores.bin").table, expected);
 }
 
 TEST(ScoreFile, Crc32IsTheStandardOne)

@@ -1,19 +1,28 @@
 // Where kept files go: a file in the user's config folder first, else a writable build's game folder,
-// else the config folder made private on demand; never into an installed game folder. And how the
-// program finds its game folder from where it is installed.
+// else the config folder made private on demand; never into an installed game folder. How a kept
+// file is written: flushed to the disk before the rename, the folder after it, and nothing left
+// behind when it cannot be written. And how the program finds its game folder from where it is
+// installed.
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/GameFolder.h"
 #include "savedata/SettingsFile.h"
 #include "savedata/UserFiles.h"
+#include "tests/support/ChildProgram.h"
 #include "tests/support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +152,164 @@ TEST(UserFiles, ReplaceWritesWholeOrLeavesTheOldFile)
     fs::remove("kept.bin.new");
     EXPECT_FALSE(UserFiles::replace("", "new"));
     EXPECT_EQ(namesIn("."), std::set<std::string>{"kept.bin"});
+}
+
+// The calls that make a replacement last, as strace saw them: "write", "fsync file" (the new file,
+// under either name), "rename" and "fsync folder", each with " EINTR" when it was interrupted.
+std::vector<std::string> durabilityCalls(const std::string& trace, const std::string& folder,
+                                         const std::string& path)
+{
+    const std::string temporary = path + ".new";
+    std::vector<std::string> calls;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const std::string call = line.substr(0, line.find('('));
+        std::string what;
+        if (call == "write" && line.find("<" + temporary + ">") != std::string::npos) what = "write";
+        if (call == "fsync" && (line.find("<" + temporary + ">") != std::string::npos ||
+                                line.find("<" + path + ">") != std::string::npos))
+            what = "fsync file";
+        if (call == "fsync" && line.find("<" + folder + ">") != std::string::npos) what = "fsync folder";
+        if (call.rfind("rename", 0) == 0 && line.find(temporary) != std::string::npos) what = "rename";
+        if (what.empty()) continue;
+        const std::string result = line.substr(line.rfind(" = ") + 3);
+        if (result.rfind("0", 0) == 0 || (what == "write" && result[0] != '-')) {
+            calls.push_back(what);
+        } else {
+            calls.push_back(what + " " + result.substr(3, result.find(' ', 3) - 3));
+        }
+    }
+    return calls;
+}
+
+std::string joined(const std::vector<std::string>& calls)
+{
+    std::string all;
+    for (const std::string& c : calls) all += (all.empty() ? "" : ", ") + c;
+    return all;
+}
+
+// Seen at the level of the system calls (strace), in a program of its own: the new file's bytes are
+// written and flushed before the rename, and the folder is flushed after it, so a power cut at any
+// moment finds the old file or the whole new one. An interrupted write or flush (EINTR, made by
+// strace) is made again, never taken as done or as a failure.
+TEST(UserFiles, ReplaceFlushesTheFileBeforeTheRenameAndTheFolderAfter)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> interrupt;  // strace's -e inject=... arguments
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"undisturbed", {}, {"write", "fsync file", "rename", "fsync folder"}},
+        {"each step interrupted once",
+         {"-e", "inject=write:error=EINTR:when=1", "-e", "inject=fsync:error=EINTR:when=1+2"},
+         {"write EINTR", "write", "fsync file EINTR", "fsync file", "rename", "fsync folder EINTR",
+          "fsync folder"}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string folder = fs::canonical(dir.path()).string();
+        const std::string path = folder + "/kept.bin";
+        dir.writeFile("kept.bin", "old bytes");
+        std::vector<std::string> args = {"/usr/bin/strace", "-o", folder + "/trace", "-qq", "-y",
+                                         "-e", "trace=write,fsync,fdatasync,rename,renameat,renameat2"};
+        args.insert(args.end(), c.interrupt.begin(), c.interrupt.end());
+        args.insert(args.end(), {SAVEDATA_HELPER, "replace", path, "new bytes"});
+        ASSERT_TRUE(fs::exists(args[0])) << "strace is needed (tools/install-deps.sh installs it)";
+        // Leak checks cannot run under a tracer; the sanitized helper keeps every other check.
+        ChildProgram traced(args, {"ASAN_OPTIONS=detect_leaks=0"});
+        ASSERT_TRUE(traced.started()) << c.name;
+        EXPECT_EQ(traced.finish(60), 0) << c.name << ": " << dir.readFile("trace");
+        EXPECT_EQ(dir.readFile("kept.bin"), "new bytes") << c.name;
+        EXPECT_EQ(joined(durabilityCalls(folder + "/trace", folder, path)), joined(c.expected))
+            << c.name << "; the trace:\n" << dir.readFile("trace");
+    }
+}
+
+// While alive, this thread is held to files' permission bits as any other user is, root too: the
+// capabilities that pass over them leave its effective set (and come back afterwards).
+class HeldToPermissionBits {
+public:
+    HeldToPermissionBits()
+    {
+        syscall(SYS_capget, &header_, saved_);
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[cap / 32].effective &= ~(1u << (cap % 32));
+        syscall(SYS_capset, &header_, reduced);
+    }
+    ~HeldToPermissionBits() { syscall(SYS_capset, &header_, saved_); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+};
+
+// While alive, no file can grow past `bytes` (a write past it is cut short, the next one fails).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        oldSignal_ = signal(SIGXFSZ, SIG_IGN);  // its default ends the program
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t oldSignal_ = SIG_DFL;
+};
+
+// A file that cannot be written at some step: false, the old file as it was, and no temporary file
+// or anything else left in its folder.
+TEST(UserFiles, AFileThatCannotBeWrittenLeavesTheOldOneAndNoTemporary)
+{
+    const std::string bytes(20000, 'n');
+    const struct {
+        const char* name;
+        const char* kind;
+    } cases[] = {
+        {"a folder without write permission", "read-only"},
+        {"a folder that does not exist", "missing"},
+        {"a folder where the file should be (the rename fails)", "folder in place"},
+        {"the disk takes only part of the bytes", "size limit"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string kind = c.kind;
+        if (kind != "missing") fs::create_directory("f");
+        if (kind == "folder in place") {
+            fs::create_directory("f/kept.bin");
+            dir.writeFile("f/kept.bin/inside", "kept inside");
+        } else if (kind != "missing") {
+            dir.writeFile("f/kept.bin", "old bytes");
+        }
+        if (kind == "read-only") fs::permissions("f", fs::perms(0555));
+        const std::set<std::string> before = namesIn(kind == "missing" ? "." : "f");
+        bool written;
+        {
+            HeldToPermissionBits held;
+            FileSizeLimit limit(kind == "size limit" ? 1000 : RLIM_INFINITY);
+            written = UserFiles::replace("f/kept.bin", bytes);
+        }
+        EXPECT_FALSE(written) << c.name;
+        EXPECT_EQ(namesIn(kind == "missing" ? "." : "f"), before) << c.name;
+        if (kind == "folder in place") {
+            EXPECT_EQ(dir.readFile("f/kept.bin/inside"), "kept inside") << c.name;
+        } else if (kind != "missing") {
+            const std::string now = dir.readFile("f/kept.bin");
+            EXPECT_TRUE(now == "old bytes") << c.name << ": it holds " << now.size() << " bytes, \""
+                                            << now.substr(0, 20) << "\" ...";
+        }
+        if (kind == "read-only") fs::permissions("f", fs::perms::owner_all);
+    }
 }
 
 struct FolderCase {
