@@ -129,7 +129,7 @@ int putIntoTable(const char* tablePath, const char* name, const char* recordingP
     entry.wave = replay.wave;
     entry.date = std::time(nullptr);
     entry.recording = bytes;
-    if (loaded.table.insert(entry) < 0 || !ScoreFile::save(tablePath, loaded.table)) {
+    if (loaded.table.insert(entry) < 0 || !ScoreFile::saveMerged(tablePath, loaded.table)) {
         std::fprintf(stderr, "replaygame: the game did not go into %s\n", tablePath);
         return 2;
     }
