@@ -14,9 +14,11 @@
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameRun.h"
 #include "gameplay/HeadlessStart.h"
+#include "gameplay/Roster.h"
 #include "gameplay/WaveLoop.h"
 #include "pede/PedeSwarm.h"
 #include "platform/BackBuffer.h"
+#include "sprites/KaboomList.h"
 #include "player/Player.h"
 #include "text/TextFx.h"
 
@@ -122,5 +124,58 @@ void BM_ComposeFrame(benchmark::State& state)
     for (auto _ : state) loop.drawFrame(backBuffer());
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
+
+// A game three seconds into wave 21 (every chain and creature about): copied whole, as a snapshot,
+// and put back into created objects. bytes: what the copy holds (the objects, their lists and
+// chains), pictures excluded: they are shared.
+long snapshotBytes(const GameObjects& g)
+{
+    long bytes = sizeof g + sizeof *g.field + sizeof *g.player + sizeof *g.swarm + sizeof *g.bullet +
+                 sizeof *g.roster + sizeof *g.text + sizeof *g.kabooms;
+    bytes += static_cast<long>(g.field->cells.size() * sizeof g.field->cells[0]);
+    for (const PedeChain& c : g.swarm->chains) {
+        bytes += sizeof c;
+        for (const PedeSegment& seg : c.segments) bytes += sizeof seg + static_cast<long>(seg.path.size() * sizeof seg.path[0]);
+    }
+    return bytes;
+}
+
+void playInto(GameObjects& g, WaveLoop& loop)
+{
+    startWave(g, 21, loop);
+    for (int t = 0; t < 3000; ++t) {
+        scriptInput(t);
+        loop.tick();
+    }
+}
+
+void BM_Snapshot(benchmark::State& state)
+{
+    GameObjects& g = *game();
+    WaveLoop loop(g);
+    playInto(g, loop);
+    for (auto _ : state) {
+        GameObjects snapshot(g);
+        benchmark::DoNotOptimize(snapshot.progress.score);
+    }
+    state.counters["bytes"] = static_cast<double>(snapshotBytes(g));
+    g.text->clear();
+}
+BENCHMARK(BM_Snapshot)->Unit(benchmark::kMicrosecond);
+
+void BM_Restore(benchmark::State& state)
+{
+    GameObjects& g = *game();
+    WaveLoop loop(g);
+    playInto(g, loop);
+    const GameObjects snapshot(g);
+    for (auto _ : state) {
+        g = snapshot;
+        benchmark::DoNotOptimize(g.progress.score);
+    }
+    state.counters["bytes"] = static_cast<double>(snapshotBytes(g));
+    g.text->clear();
+}
+BENCHMARK(BM_Restore)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -16,7 +16,7 @@ GameObjects::~GameObjects()
     destroy();
 }
 
-GameObjects::GameObjects(const GameObjects& other) : progress(other.progress), random(other.random)
+GameObjects::GameObjects(const GameObjects& other) : progress(other.progress), random(other.random), wave(other.wave)
 {
     if (!other.field) return;  // not created: nothing to copy
     field = std::make_unique<MushroomField>(*other.field);
@@ -39,6 +39,7 @@ GameObjects& GameObjects::operator=(const GameObjects& other)
     *kabooms = *other.kabooms;
     progress = other.progress;
     random = other.random;
+    wave = other.wave;
     return *this;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/GameRandom.h"
 #include "gameplay/GameProgress.h"
+#include "gameplay/WaveCounters.h"
 
 class Bullet;
 class KaboomList;
@@ -34,6 +35,7 @@ struct GameObjects {
     std::unique_ptr<KaboomList> kabooms;
     GameProgress progress;
     GameRandom random;  // seeded by the field at every wave's start
+    WaveCounters wave;  // where the running wave stands
 
     // Makes every object in the game's fixed order.
     void create();

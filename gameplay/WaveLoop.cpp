@@ -51,7 +51,17 @@ std::uint32_t fieldCheck(const MushroomField& field)
 
 } // namespace
 
-WaveLoop::WaveLoop(GameObjects& game) : game_(game) {}
+WaveLoop::WaveLoop(GameObjects& game)
+    : result(game.wave.result),
+      musicSpeed(game.wave.musicSpeed),
+      slowTimer(game.wave.slowTimer),
+      slowLevel(game.wave.slowLevel),
+      creatureCountdown(game.wave.creatureCountdown),
+      rampCountdown(game.wave.rampCountdown),
+      game_(game)
+{
+    game.wave = WaveCounters();
+}
 
 void WaveLoop::begin()
 {

@@ -9,6 +9,7 @@
 
 class WaveLoop {
 public:
+    // A new attempt at the wave: the game's wave counters start afresh.
     explicit WaveLoop(GameObjects& game);
 
     // Resets the wave's counters and starts (or keeps) the main music at full speed.
@@ -22,12 +23,13 @@ public:
     // A slug hit: ten seconds of slow motion.
     void startSlowMotion();
 
-    GameState result = Playing;
-    float musicSpeed = 1.0f;
-    int slowTimer = 0;
-    int slowLevel = 1;
-    int creatureCountdown = 1;
-    int rampCountdown = 100;
+    // The game's wave counters (GameObjects::wave), by name.
+    GameState& result;
+    float& musicSpeed;
+    int& slowTimer;
+    int& slowLevel;
+    int& creatureCountdown;
+    int& rampCountdown;
 
 private:
     // The tick itself, between the recording's marks.

@@ -134,9 +134,10 @@ void TextFx::addCaption(const char* text, int x, int y, int alpha, bool fadeOut)
     e.alpha = alpha;
     e.countdown = 10;
     e.fadeOut = fadeOut;
-    e.image = create_bitmap(std::max(1, text_length(captionFont, text)), std::max(1, text_height(captionFont)));
-    clear_to_color(e.image, makecol(255, 0, 255));
-    textout_ex(e.image, captionFont, text, 0, 0, makecol(255, 255, 255), -1);
+    BITMAP* image = create_bitmap(std::max(1, text_length(captionFont, text)), std::max(1, text_height(captionFont)));
+    clear_to_color(image, makecol(255, 0, 255));
+    textout_ex(image, captionFont, text, 0, 0, makecol(255, 255, 255), -1);
+    e.image.reset(image, destroy_bitmap);
     effects.push_back(e);
 }
 
@@ -159,7 +160,6 @@ bool TextFx::update()
         if (e.fadeOut) {
             e.alpha -= 2;
             if (e.alpha <= 1) {
-                destroy_bitmap(e.image);
                 it = effects.erase(it);
                 continue;
             }
@@ -174,13 +174,12 @@ void TextFx::draw(BITMAP* bmp) const
     for (const TextEffect& e : effects) {
         set_trans_blender(0, 255, 0, e.alpha);
         int y = e.fadeOut ? e.y - (256 - e.alpha) / 8 : e.y;
-        draw_trans_sprite(bmp, e.image, e.x, y);
+        draw_trans_sprite(bmp, e.image.get(), e.x, y);
         solid_mode();
     }
 }
 
 void TextFx::clear()
 {
-    for (TextEffect& e : effects) destroy_bitmap(e.image);
     effects.clear();
 }
