@@ -1,12 +1,9 @@
 // SettingsFile: reading, creating and writing settings.bin.
 #include "savedata/SettingsFile.h"
 
-#include <allegro.h>
-
 #include <cstdio>
 
-#include "platform/Assets.h"
-#include "platform/DisplayMode.h"
+#include "platform/DisplaySwitch.h"
 #include "savedata/UserFiles.h"
 
 namespace {
@@ -57,12 +54,11 @@ void writeSettings()
     saveSettingsFile(settingsPath(), s.musicVolume, s.sfxVolume, s.windowed);
 }
 
-// Full screen asked for by the file: when it cannot be set the display is gone, so the window is
-// opened again and the file is told to keep the window from now on.
+// Full screen asked for by the file, through the same switch as the settings screen's: when it
+// cannot be set the window is opened again and the file is told to keep the window from now on.
 static void switchToFullScreen()
 {
-    if (DisplayMode::open(false, set_gfx_mode)) return;
-    if (!DisplayMode::open(true, set_gfx_mode)) Assets::noDisplay();
+    if (DisplaySwitch::change(false)) return;
     currentSettings().windowed = true;
     writeSettings();
 }

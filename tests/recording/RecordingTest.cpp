@@ -1,6 +1,7 @@
 // Recording format: what the recorder writes the replay reads back exactly (loops, ticks, srand
 // values, every input change at its position, long runs of equal steps); a recording that is cut,
-// altered, of another version or not a recording at all is refused with a reason; a replay's passes
+// altered, of another version or not a recording at all is refused with a reason, and every bound of
+// the loader holds at its edge; a replay's passes
 // end where the recorded game read a change between ticks and run the last pass of a loop whole;
 // twenty minutes of a hand never resting on the mouse stay well under 200 KB.
 #include <gtest/gtest.h>
@@ -132,24 +133,47 @@ TEST(RecordingTest, DamagedOrForeignRecordingsAreRefused)
     }
 }
 
-// A recording made by hand: the header of `version` (with the start of a version 2 game), the
-// events as given, the end and a right checksum.
-Bytes handMade(int version, const Bytes& events, std::uint64_t ticks = 0, std::uint64_t volume = 128,
-               std::int64_t entries = -1, unsigned char ending = 1)
+// The header of a hand-made recording: its version, the result, how the game ended and (from
+// version 2) what the game began with.
+struct Header {
+    int version = 2;
+    std::uint64_t score = 10;
+    std::uint64_t wave = 1;
+    std::uint64_t ticks = 0;
+    unsigned char ending = 1;
+    std::uint64_t volume = 128;
+    std::int64_t entries = -1;
+};
+
+// A recording made by hand: the header, the events as given, the end and a right checksum.
+Bytes madeWith(const Header& h, const Bytes& events)
 {
-    Bytes b = {'S', 'R', 'E', 'C', static_cast<unsigned char>(version)};
-    RecordingCodec::putNumber(b, 10);  // score
-    RecordingCodec::putNumber(b, 1);   // wave
-    RecordingCodec::putNumber(b, ticks);
-    b.push_back(ending);
-    if (version >= 2) {
-        RecordingCodec::putNumber(b, volume);
-        RecordingCodec::putSigned(b, entries);
+    Bytes b = {'S', 'R', 'E', 'C', static_cast<unsigned char>(h.version)};
+    RecordingCodec::putNumber(b, h.score);
+    RecordingCodec::putNumber(b, h.wave);
+    RecordingCodec::putNumber(b, h.ticks);
+    b.push_back(h.ending);
+    if (h.version >= 2) {
+        RecordingCodec::putNumber(b, h.volume);
+        RecordingCodec::putSigned(b, h.entries);
     }
     b.insert(b.end(), events.begin(), events.end());
     b.push_back(RecordingCodec::event(RecordingCodec::End, 0));
     RecordingCodec::putWord(b, RecordingCodec::checksum(b.data(), b.size()));
     return b;
+}
+
+// The same with a score of 10 at wave 1 and the header's other fields as given.
+Bytes handMade(int version, const Bytes& events, std::uint64_t ticks = 0, std::uint64_t volume = 128,
+               std::int64_t entries = -1, unsigned char ending = 1)
+{
+    Header h;
+    h.version = version;
+    h.ticks = ticks;
+    h.volume = volume;
+    h.entries = entries;
+    h.ending = ending;
+    return madeWith(h, events);
 }
 
 Bytes number(std::uint64_t n)
@@ -167,9 +191,10 @@ Bytes operator+(Bytes a, const Bytes& b)
 
 const Bytes OpenGame = {RecordingCodec::event(RecordingCodec::OpenLoop, 0)};
 const Bytes OpenWave = {RecordingCodec::event(RecordingCodec::OpenLoop, 4)};
-Bytes closeLoop(std::uint64_t ticks)
+Bytes closeLoop(std::uint64_t ticks, std::uint64_t lastPass = 0)
 {
-    return Bytes{RecordingCodec::event(RecordingCodec::CloseLoop, 0)} + number(ticks) + number(0) + Bytes{0, 0, 0, 0};
+    return Bytes{RecordingCodec::event(RecordingCodec::CloseLoop, 0)} + number(ticks) + number(lastPass) +
+           Bytes{0, 0, 0, 0};
 }
 
 TEST(RecordingTest, WhatTheGameBeganWithIsKeptAndAFirstVersionRecordingStillLoads)
@@ -245,6 +270,192 @@ TEST(RecordingTest, HandMadeNumbersPastWhatAGameHoldsAreRefused)
     GameReplay replay;
     std::string problem;
     EXPECT_TRUE(replay.load(handMade(2, marks + closeLoop(2 << 16), 2 << 16), problem)) << problem;
+}
+
+Bytes signedNumber(std::int64_t n)
+{
+    Bytes b;
+    RecordingCodec::putSigned(b, n);
+    return b;
+}
+
+Bytes openLoop(unsigned kind)
+{
+    return {RecordingCodec::event(RecordingCodec::OpenLoop, kind)};
+}
+
+Bytes seedOf(std::uint64_t value)
+{
+    return Bytes{RecordingCodec::event(RecordingCodec::Seed, 0)} + number(value);
+}
+
+Bytes jump(std::uint64_t step, std::int64_t dx, std::int64_t dy)
+{
+    return Bytes{RecordingCodec::event(RecordingCodec::PointerJump, 0)} + number(step) + signedNumber(dx) +
+           signedNumber(dy);
+}
+
+Bytes toggle(unsigned flags, std::uint64_t step)
+{
+    return Bytes{RecordingCodec::event(RecordingCodec::Toggle, flags)} + number(step);
+}
+
+// A pointer move at 2 x halfSteps positions on, its motion changed by (ddx, ddy) (-8..7 each).
+Bytes stepMove(unsigned halfSteps, int ddx, int ddy)
+{
+    return {RecordingCodec::event(RecordingCodec::PointerStep, halfSteps),
+            static_cast<unsigned char>((ddx + 8) << 4 | (ddy + 8))};
+}
+
+// A steady pointer move: the last step again, its motion changed by (ddx, ddy) (-8..7, -4..3).
+Bytes steadyMove(int ddx, int ddy)
+{
+    return {static_cast<unsigned char>(RecordingCodec::Steady | (ddx + 8) << 3 | (ddy + 4))};
+}
+
+// n pointer changes at a loop's first position (a steady move of nothing and its repeats, 16 a byte).
+Bytes sameChanges(long n)
+{
+    Bytes b = steadyMove(0, 0);
+    for (long left = n - 1; left > 0; left -= 16)
+        b.push_back(RecordingCodec::event(RecordingCodec::Repeat, static_cast<unsigned>(std::min(left, 16L) - 1)));
+    return b;
+}
+
+// n check marks of a wave.
+Bytes marks(int n)
+{
+    Bytes b;
+    for (int i = 0; i < n; ++i) b = b + Bytes{RecordingCodec::event(RecordingCodec::Seed, RecordingCodec::MarkArgument), 1, 2, 3, 4};
+    return b;
+}
+
+// A srand value of 1 written in `length` bytes (a number may run to ten bytes, padded with zeros).
+Bytes seedOneIn(int length)
+{
+    Bytes b = {RecordingCodec::event(RecordingCodec::Seed, 0), 0x81};
+    b.insert(b.end(), std::size_t(length - 2), 0x80);
+    b.push_back(0x00);
+    return b;
+}
+
+// Every bound the loader checks, at its edge: the most (or least) it allows loads, one past it is
+// refused with its reason. The bounds are written out as docs/recordings.md gives them (2^23 ticks,
+// two input changes a tick plus 1,024 and 9,437,184 at most, ...), not taken from the loader's own
+// constants, so that a bound moved in the code is seen here.
+TEST(RecordingTest, EveryBoundOfTheLoaderHoldsAtItsEdge)
+{
+    const std::uint64_t T = std::uint64_t(1) << 23;  // the most ticks of a game, and of a loop
+    const std::uint64_t P = 2 * T;                   // the last position in a loop of T ticks
+    const long MostChanges = 9437184;                // 2^23 + 2^20 input changes in any game
+    const std::uint64_t MostScore = std::uint64_t(1) << 30;
+    const std::uint64_t MostWave = 1000000;
+    const std::int64_t MostEntries = std::int64_t(1) << 24;
+    const std::int64_t MostDelta = 32767;            // a pointer move, in pixels
+    const std::uint64_t MarkTicks = 65536;
+    const Bytes OpenResume = openLoop(7);
+    const auto ticks = [](std::uint64_t t) {
+        Header h;
+        h.ticks = t;
+        return h;
+    };
+    // The shortest game under a header with the defaults but for what `set` changes.
+    const auto headed = [](auto set) {
+        Header h;
+        set(h);
+        return madeWith(h, OpenGame + closeLoop(0));
+    };
+    struct Case {
+        const char* bound;
+        Bytes most;  // at the bound
+        Bytes past;  // one past it
+        const char* reason;
+    };
+    const Case cases[] = {
+        // The header.
+        {"newest version", madeWith(Header{}, OpenGame + closeLoop(0)),
+         headed([&](Header& h) { h.version = 3; }), "another version"},
+        {"oldest version", headed([&](Header& h) { h.version = 1; }),
+         headed([&](Header& h) { h.version = 0; }), "another version"},
+        {"score", headed([&](Header& h) { h.score = MostScore; }),
+         headed([&](Header& h) { h.score = MostScore + 1; }),
+         "result is damaged"},
+        {"highest wave", headed([&](Header& h) { h.wave = MostWave; }),
+         headed([&](Header& h) { h.wave = MostWave + 1; }), "result is damaged"},
+        {"lowest wave", headed([&](Header& h) { h.wave = 1; }),
+         headed([&](Header& h) { h.wave = 0; }), "result is damaged"},
+        {"ticks of the game", madeWith(ticks(T), OpenWave + closeLoop(T)),
+         madeWith(ticks(T + 1), OpenWave + closeLoop(T + 1)), "result is damaged"},
+        {"ending", headed([&](Header& h) { h.ending = 2; }),
+         headed([&](Header& h) { h.ending = 3; }), "result is damaged"},
+        {"music volume", headed([&](Header& h) { h.volume = 255; }),
+         headed([&](Header& h) { h.volume = 256; }), "began with"},
+        {"most wasp entries", headed([&](Header& h) { h.entries = MostEntries; }),
+         headed([&](Header& h) { h.entries = MostEntries + 1; }),
+         "began with"},
+        {"fewest wasp entries", headed([&](Header& h) { h.entries = -1; }),
+         headed([&](Header& h) { h.entries = -2; }), "began with"},
+        // Loops.
+        {"loop kind", madeWith(Header{}, OpenResume + closeLoop(0)), madeWith(Header{}, openLoop(8) + closeLoop(0)),
+         "unknown kind"},
+        {"ticks of a loop", madeWith(ticks(T), OpenWave + closeLoop(T)), madeWith(ticks(T), OpenWave + closeLoop(T + 1)),
+         "damaged end of a loop"},
+        // Refused as the total passes, before the loop of no known kind after it is read.
+        {"ticks of the loops together",
+         madeWith(ticks(T), OpenGame + closeLoop(T - 1) + OpenWave + closeLoop(1) + OpenResume + closeLoop(0)),
+         madeWith(ticks(T), OpenGame + closeLoop(T) + OpenWave + closeLoop(1) + openLoop(8) + closeLoop(0)),
+         "do not add up"},
+        {"a loop's last pass", madeWith(ticks(10), OpenWave + closeLoop(10, 10)),
+         madeWith(ticks(10), OpenWave + closeLoop(10, 11)), "damaged end of a loop"},
+        {"check marks of a wave", madeWith(ticks(2 * MarkTicks), OpenWave + marks(2) + closeLoop(2 * MarkTicks)),
+         madeWith(ticks(2 * MarkTicks - 1), OpenWave + marks(2) + closeLoop(2 * MarkTicks - 1)), "check marks"},
+        // Input changes: where they lie, how many there are, what they hold.
+        {"a change in its loop", madeWith(ticks(10), OpenWave + toggle(1, 20) + closeLoop(10)),
+         madeWith(ticks(10), OpenWave + toggle(1, 21) + closeLoop(10)), "beyond its loop"},
+        {"a change in any loop", madeWith(ticks(T), OpenWave + toggle(1, P - 1) + toggle(1, 1) + closeLoop(T)),
+         madeWith(ticks(T), OpenWave + toggle(1, P) + toggle(1, 1) + closeLoop(T)), "beyond any loop"},
+        {"a button's step", madeWith(ticks(T), OpenWave + toggle(1, P) + closeLoop(T)),
+         madeWith(ticks(T), OpenWave + toggle(1, P + 1) + closeLoop(T)), "damaged button or key event"},
+        {"a pointer jump's step", madeWith(ticks(T), OpenWave + jump(P, 0, 0) + closeLoop(T)),
+         madeWith(ticks(T), OpenWave + jump(P + 1, 0, 0) + closeLoop(T)), "damaged pointer event"},
+        {"changes of a short game", madeWith(ticks(100), OpenWave + sameChanges(2 * 100 + 1024) + closeLoop(100)),
+         madeWith(ticks(100), OpenWave + sameChanges(2 * 100 + 1025) + closeLoop(100)), "more input changes"},
+        {"changes of any game", madeWith(ticks(T), OpenWave + sameChanges(MostChanges) + closeLoop(T)),
+         madeWith(ticks(T), OpenWave + sameChanges(MostChanges + 1) + closeLoop(T)), "more input changes"},
+        {"most button and key flags", madeWith(ticks(1), OpenWave + toggle(7, 0) + closeLoop(1)),
+         madeWith(ticks(1), OpenWave + toggle(8, 0) + closeLoop(1)), "damaged button or key event"},
+        {"fewest button and key flags", madeWith(ticks(1), OpenWave + toggle(1, 0) + closeLoop(1)),
+         madeWith(ticks(1), OpenWave + toggle(0, 0) + closeLoop(1)), "damaged button or key event"},
+        {"a jump right", madeWith(ticks(1), OpenWave + jump(1, MostDelta, 0) + closeLoop(1)),
+         madeWith(ticks(1), OpenWave + jump(1, MostDelta + 1, 0) + closeLoop(1)), "damaged pointer event"},
+        {"a jump left", madeWith(ticks(1), OpenWave + jump(1, -MostDelta, 0) + closeLoop(1)),
+         madeWith(ticks(1), OpenWave + jump(1, -MostDelta - 1, 0) + closeLoop(1)), "damaged pointer event"},
+        {"a jump down", madeWith(ticks(1), OpenWave + jump(1, 0, MostDelta) + closeLoop(1)),
+         madeWith(ticks(1), OpenWave + jump(1, 0, MostDelta + 1) + closeLoop(1)), "damaged pointer event"},
+        {"a jump up", madeWith(ticks(1), OpenWave + jump(1, 0, -MostDelta) + closeLoop(1)),
+         madeWith(ticks(1), OpenWave + jump(1, 0, -MostDelta - 1) + closeLoop(1)), "damaged pointer event"},
+        {"a step's motion", madeWith(ticks(1), OpenWave + jump(0, MostDelta - 7, 0) + stepMove(0, 7, 0) + closeLoop(1)),
+         madeWith(ticks(1), OpenWave + jump(0, MostDelta - 6, 0) + stepMove(0, 7, 0) + closeLoop(1)),
+         "damaged pointer event"},
+        {"a steady move's motion",
+         madeWith(ticks(1), OpenWave + jump(0, 0, -MostDelta + 3) + steadyMove(0, -3) + closeLoop(1)),
+         madeWith(ticks(1), OpenWave + jump(0, 0, -MostDelta + 2) + steadyMove(0, -3) + closeLoop(1)),
+         "damaged pointer event"},
+        // srand values.
+        {"srand value", madeWith(Header{}, OpenGame + seedOf(0xFFFFFFFFu) + closeLoop(0)),
+         madeWith(Header{}, OpenGame + seedOf(0x100000000u) + closeLoop(0)), "damaged srand"},
+        {"a number's length", madeWith(Header{}, OpenGame + seedOneIn(10) + closeLoop(0)),
+         madeWith(Header{}, OpenGame + seedOneIn(11) + closeLoop(0)), "damaged srand"},
+    };
+    for (const Case& c : cases) {
+        GameReplay replay;
+        std::string problem;
+        EXPECT_TRUE(replay.load(c.most, problem)) << c.bound << ", at the bound: " << problem;
+        problem.clear();
+        EXPECT_FALSE(replay.load(c.past, problem)) << c.bound << ", one past the bound";
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << c.bound << ", one past the bound: " << problem;
+        EXPECT_TRUE(replay.loops().empty()) << c.bound;
+    }
 }
 
 TEST(RecordingTest, PassesEndWhereTheGameReadAChangeBetweenTicksAndTheLastPassRunsWhole)

@@ -1,7 +1,7 @@
-// scores.bin: a round trip of every field, the one-step replacement, files that are not a table
-// this game wrote (cut, another version, random bytes, a folder, forged fields) set aside under
-// another name with a line on standard error, the game going on with a new table, and two copies of
-// the game writing the table at once, each keeping the other's entries.
+// scores.bin: a round trip of every field, the one-step replacement, every bound of an entry at its
+// edge, files that are not a table this game wrote (cut, another version, random bytes, a folder,
+// forged fields) set aside under another name with a line on standard error, the game going on with
+// a new table, and two copies of the game writing the table at once, each keeping the other's entries.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -377,6 +378,93 @@ TEST(ScoreFile, TwoCopiesWritingAtOnceKeepEachOthersEntries)
     EXPECT_EQ(copyA.finish(20), 0);
     EXPECT_EQ(copyB.finish(20), 0);
     expectSame(ScoreFile::load("scores.bin").table, expected);
+}
+
+// A table of the given entries in the given order, as the file holds it.
+std::vector<unsigned char> tableOf(const std::vector<ScoreEntry>& entries)
+{
+    ScoreTable table;
+    for (const ScoreEntry& e : entries) table.append(e);
+    return ScoreFile::encode(table);
+}
+
+// n entries in order, best first.
+std::vector<ScoreEntry> entriesOf(int n)
+{
+    std::vector<ScoreEntry> entries;
+    for (int i = 0; i < n; ++i) entries.push_back({"Ann", 100 - i, 1, 0, {1, 2, 3}});
+    return entries;
+}
+
+// Every bound of an entry (and of the table and its file) at its edge: the most (or least) the
+// reader takes loads, one past it is refused with its reason. The bounds are written out as the
+// format (ScoreFile.h) and docs/recordings.md give them (ten entries, names of 12, waves to
+// 1,000,000, recordings of 4 MiB, ...), not taken from the code's own constants, so that a bound
+// moved in the code is seen.
+TEST(ScoreFile, EveryBoundOfAnEntryHoldsAtItsEdge)
+{
+    const std::size_t MostRecording = 4u << 20;
+    const int MostWave = 1000000;
+    const std::int64_t MostDate = std::int64_t(1) << 40;
+    const auto entry = [](ScoreEntry e) { return tableOf({e}); };
+    struct Case {
+        const char* bound;
+        std::vector<unsigned char> most;  // at the bound
+        std::vector<unsigned char> past;  // one past it
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"entries", tableOf(entriesOf(10)), tableOf(entriesOf(11)), "more than ten entries"},
+        {"a name's length", entry({"Ann Lee 4242", 5, 1, 0, {}}), entry({"Ann Lee 42424", 5, 1, 0, {}}),
+         "name is too long"},
+        {"highest score", entry({"Ann", INT_MAX, 1, 0, {}}), entry({"Ann", INT_MIN, 1, 0, {}}),  // 2^31 as written
+         "out of range"},
+        {"lowest score", entry({"Ann", 1, 1, 0, {}}), entry({"Ann", 0, 1, 0, {}}), "out of range"},
+        {"highest wave", entry({"Ann", 5, MostWave, 0, {}}), entry({"Ann", 5, MostWave + 1, 0, {}}), "out of range"},
+        {"lowest wave", entry({"Ann", 5, 1, 0, {}}), entry({"Ann", 5, 0, 0, {}}), "out of range"},
+        {"latest date", entry({"Ann", 5, 1, MostDate, {}}), entry({"Ann", 5, 1, MostDate + 1, {}}), "out of range"},
+        {"earliest date", entry({"Ann", 5, 1, 0, {}}), entry({"Ann", 5, 1, -1, {}}), "out of range"},
+        {"a recording's length", entry({"Ann", 5, 1, 0, std::vector<unsigned char>(MostRecording, 7)}),
+         entry({"Ann", 5, 1, 0, std::vector<unsigned char>(MostRecording + 1, 7)}), "recording is too long"},
+    };
+    for (const Case& c : cases) {
+        ScoreTable table;
+        std::string problem;
+        EXPECT_TRUE(ScoreFile::decode(c.most, table, problem)) << c.bound << ", at the bound: " << problem;
+        problem.clear();
+        EXPECT_FALSE(ScoreFile::decode(c.past, table, problem)) << c.bound << ", one past the bound";
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << c.bound << ", one past the bound: " << problem;
+        EXPECT_TRUE(table.empty()) << c.bound;
+    }
+
+    // A recording the table keeps is one the file takes back, and no longer one.
+    ScoreTable kept;
+    kept.insert({"Ann", 5, 1, 0, std::vector<unsigned char>(MostRecording, 7)});
+    kept.insert({"Bob", 4, 1, 0, std::vector<unsigned char>(MostRecording + 1, 7)});
+    EXPECT_EQ(kept.entries()[0].recording.size(), MostRecording);
+    EXPECT_TRUE(kept.entries()[1].recording.empty());
+
+    // The largest table (ten entries of the longest name and recording) is the largest file read;
+    // a byte more is refused before it is read.
+    std::vector<ScoreEntry> largest;
+    for (int i = 0; i < 10; ++i) largest.push_back({"Ann Lee 4242", 100 - i, MostWave, MostDate, std::vector<unsigned char>(MostRecording, 7)});
+    const std::vector<unsigned char> file = tableOf(largest);
+    largest.clear();
+    EXPECT_EQ(file.size(), 8 + 2 + 2 + 10 * (1 + 12 + 4 + 4 + 8 + 4 + MostRecording) + 4);
+    TempDir dir;
+    dir.writeFile("scores.bin", asString(file));
+    testing::internal::CaptureStderr();
+    ScoreFile::Loaded loaded = ScoreFile::load("scores.bin");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(loaded.table.entries().size(), 10u);
+    EXPECT_FALSE(loaded.setAside);
+    loaded = ScoreFile::Loaded();
+    dir.writeFile("scores.bin", asString(file) + '\0');
+    testing::internal::CaptureStderr();
+    loaded = ScoreFile::load("scores.bin");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(loaded.setAside);
+    EXPECT_NE(said.find("larger than any table"), std::string::npos) << said;
 }
 
 TEST(ScoreFile, Crc32IsTheStandardOne)

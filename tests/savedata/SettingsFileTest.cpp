@@ -1,4 +1,6 @@
-// settings.bin: reading whole, short and odd files, creating it, and a folder where it cannot be written.
+// settings.bin: reading whole, short and odd files, creating it, the display mode it asks for at
+// start-up (with the window kept when full screen is refused), and a folder where it cannot be written.
+#include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/DisplaySwitch.h"
 #include "savedata/SettingsFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -64,6 +67,57 @@ private:
     std::string oldConfigHome_;
     bool hadConfigHome_ = false;
 };
+
+// The modes start-up asks the library for, as "F" (full screen) and "W" (window) in order; full
+// screen is refused when fullScreenRefused is set.
+std::string modesAsked;
+bool fullScreenRefused = false;
+
+int recordMode(int card, int, int, int, int)
+{
+    modesAsked += card == GFX_AUTODETECT_FULLSCREEN ? "F" : card == GFX_AUTODETECT_WINDOWED ? "W" : "?";
+    return card == GFX_AUTODETECT_FULLSCREEN && fullScreenRefused ? -1 : 0;
+}
+
+// Start-up opens the window first (or full screen, when no window could be had); then settings.bin
+// decides: its full screen is asked for at once, and when that is refused the game stays in its
+// window and the file keeps the window from then on. Every other display byte leaves the mode be.
+TEST_F(SettingsStartUp, TheFilesDisplayModeIsTheOneTheGameStartsIn)
+{
+    const struct {
+        const char* name;
+        const char* bytes;  // settings.bin before the start; null for none
+        int size;
+        bool startedWindowed;  // what the display opened as, before the file is read
+        bool refused;          // full screen cannot be set
+        const char* asked;     // the modes asked for
+        bool windowed;         // the display mode after start-up
+        const char* after;     // settings.bin after start-up
+    } cases[] = {
+        {"full screen", "\x40\xC0\x00", 3, true, false, "F", false, "\x40\xC0\x00"},
+        {"full screen refused", "\x40\xC0\x00", 3, true, true, "FW", true, "\x40\xC0\x01"},
+        {"window", "\x40\xC0\x01", 3, true, false, "", true, "\x40\xC0\x01"},
+        {"odd display byte", "\x40\xC0\x07", 3, true, false, "", true, "\x40\xC0\x01"},
+        {"no display byte", "\x40\xC0", 2, true, false, "", true, "\x40\xC0\x01"},
+        {"no file", nullptr, 0, true, false, "", true, "\x80\x80\x01"},
+        {"full screen, already full screen", "\x40\xC0\x00", 3, false, false, "", false, "\x40\xC0\x00"},
+        {"window where only full screen opened", "\x40\xC0\x01", 3, false, false, "", false, "\x40\xC0\x01"},
+    };
+    DisplaySwitch::setModeSetter(recordMode);
+    for (const auto& c : cases) {
+        TempDir here;
+        currentSettings().musicVolume = currentSettings().sfxVolume = 128;
+        currentSettings().windowed = c.startedWindowed;
+        if (c.bytes) here.writeFile("settings.bin", std::string(c.bytes, c.size));
+        modesAsked.clear();
+        fullScreenRefused = c.refused;
+        readSettings();
+        EXPECT_EQ(modesAsked, c.asked) << c.name;
+        EXPECT_EQ(currentSettings().windowed, c.windowed) << c.name;
+        EXPECT_EQ(here.readFile("settings.bin"), std::string(c.after, 3)) << c.name;
+    }
+    DisplaySwitch::setModeSetter(nullptr);
+}
 
 TEST_F(SettingsStartUp, FirstStartCreatesTheFileWithDefaults)
 {
