@@ -1,11 +1,10 @@
-// Wasp: entry, level flight, the one loop per flight, kills and the looping buzz.
+// Wasp: entry, level flight, the one loop per flight, kills and what it buzzes.
 #include "creatures/Wasp.h"
 
 #include <algorithm>
 
 #include "core/GameRandom.h"
 #include "field/MushroomField.h"
-#include "platform/Assets.h"
 #include "platform/ScreenSize.h"
 #include "player/Player.h"
 #include "sprites/Bullet.h"
@@ -37,11 +36,6 @@ void loopFrame(int point, int& row, int& frame)
 }
 
 // Without a running sound library (tools, benchmarks) the wasp stays silent.
-bool soundRunning()
-{
-    return FSOUND_GetOutputName()[0] != '\0';
-}
-
 } // namespace
 
 Wasp::Wasp()
@@ -49,12 +43,6 @@ Wasp::Wasp()
     cutSheetRows("wasp.pcx", FrameSize, FramesPerRow, Rows, rows);
     pictures_ = PictureHold::frames({rows, rows + Rows});
     buildLoop();
-    // The buzz loops in the mixer, so it runs on without a gap while the wasp flies.
-    if (soundRunning()) {
-        buzzNormal = Assets::loadSample("waspBuzzNormal.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
-        buzzSlow = Assets::loadSample("waspBuzzSlow.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
-    }
-    buzz = buzzNormal;
 }
 
 // A circle of radius 100 from Allegro's fixed-point cosine table, from its bottom point round to
@@ -77,7 +65,8 @@ void Wasp::buildLoop()
 // Every wave starts with the normal buzz, also when the last one ended in the slug's slow motion.
 void Wasp::startWave(int wave, GameRandom& random)
 {
-    buzz = buzzNormal;
+    slowBuzz = false;
+    inWave = true;
     enter(wave, random);
 }
 
@@ -110,15 +99,10 @@ void Wasp::update(int playerX, int playerY)
         --entryWait;
         return;
     }
-    if (y == -1) {
-        y = std::min(playerY, LowestFlight);
-        playBuzz();
-    }
+    if (y == -1) y = std::min(playerY, LowestFlight);
     if (--countdown != 0) return;
     countdown = StepTicks;
     step(playerX);
-    // A buzz that is not sounding (stopped, or cut by another sound) starts again.
-    if (active && !FSOUND_IsPlaying(buzzChannel)) playBuzz();
 }
 
 void Wasp::step(int playerX)
@@ -139,10 +123,7 @@ void Wasp::levelStep()
     row = LevelRow;
     frame = (frame + 1) % FramesPerRow;
     x -= 2;
-    if (x < -32) {
-        active = false;
-        FSOUND_StopSound(buzzChannel);
-    }
+    if (x < -32) active = false;
 }
 
 void Wasp::loopStep()
@@ -153,11 +134,6 @@ void Wasp::loopStep()
     row = p.row;
     frame = p.frame;
     if (++loopPos == LoopLength) looping = false;
-}
-
-void Wasp::playBuzz()
-{
-    buzzChannel = FSOUND_PlaySound(buzzChannel, buzz);
 }
 
 void Wasp::draw(BITMAP* bmp)
@@ -186,33 +162,14 @@ int Wasp::kill(GameRandom& random)
 {
     killX = x;
     killY = y;
-    FSOUND_StopSound(buzzChannel);
     enter(entryWave, random);
     return Points;
 }
 
-void Wasp::stopBuzz()
+Wasp::Buzz Wasp::buzz() const
 {
-    FSOUND_StopSound(buzzChannel);
-}
-
-void Wasp::useSlowBuzz()
-{
-    switchBuzz(buzzSlow);
-}
-
-void Wasp::useNormalBuzz()
-{
-    switchBuzz(buzzNormal);
-}
-
-// The next start uses the sample; a buzz that is sounding changes at once.
-void Wasp::switchBuzz(SoundSample* sample)
-{
-    buzz = sample;
-    if (!FSOUND_IsPlaying(buzzChannel)) return;
-    FSOUND_StopSound(buzzChannel);
-    playBuzz();
+    if (!inWave || !active || entryWait != 0 || y == -1) return Buzz::None;
+    return slowBuzz ? Buzz::Slow : Buzz::Normal;
 }
 
 void Wasp::placeInCast()
@@ -223,6 +180,7 @@ void Wasp::placeInCast()
     row = CastRow;
     frame = 0;
     entryWait = 0;
+    inWave = false;  // the cast is silent
     active = true;
 }
 
@@ -250,15 +208,12 @@ void Wasp::step(MushroomField&, const Player& player, GameRandom&)
 // Its buzz follows the slow motion.
 void Wasp::slowMotionChanged(bool slower)
 {
-    if (slower)
-        useSlowBuzz();
-    else
-        useNormalBuzz();
+    slowBuzz = slower;
 }
 
 // The slow motion ends with the wave, its buzz too.
 void Wasp::leaveWave()
 {
-    stopBuzz();
-    useNormalBuzz();
+    inWave = false;
+    slowBuzz = false;
 }

@@ -13,7 +13,6 @@ class Bullet;
 class GameRandom;
 class MushroomField;
 class Player;
-struct SoundSample;
 
 class Wasp : public Creature {
 public:
@@ -33,7 +32,10 @@ public:
         int frame;
     };
 
-    // Loads wasp.pcx, cuts its frames, builds the loop path and loads both buzz samples; inactive.
+    // What the wasp sounds like now: nothing, or its buzz, normal or slowed down with the game.
+    enum class Buzz { None, Normal, Slow };
+
+    // Loads wasp.pcx, cuts its frames and builds the loop path; inactive.
     Wasp();
 
     // Entry for a wave: the normal buzz again; from wave 9 on, a wait, then the flight from
@@ -44,17 +46,16 @@ public:
     void slowMotionChanged(bool slower) override;
     void leaveWave() override;
     void startWave(int wave, GameRandom& random) override;
-    // One creature tick: wait, fly, loop, keep the buzz going.
+    // One creature tick: wait, fly, loop.
     void update(int playerX, int playerY);
     void draw(BITMAP* bmp) override;
     bool touchesPlayer(Player& player) override;
     // A kill by the bullet or an explosion: 500, the kill place in killX/killY, the next entry.
     int shotPoints(Bullet& bullet, GameRandom& random);
     int explosionPoints(MushroomField& field, GameRandom& random);
-    // The buzz: stopped when the wave ends; slow or normal as the slow motion steps.
-    void stopBuzz();
-    void useSlowBuzz();
-    void useNormalBuzz();
+    // It buzzes while it flies in a wave (from the moment its height is chosen), slowed down while
+    // the slow motion last got slower; the wave's sound plays what this says.
+    Buzz buzz() const;
     // About screen: still at the cast place, wings beating every 60 ticks; silent.
     void placeInCast() override;
     void animate() override;
@@ -74,10 +75,8 @@ public:
     bool looping = false;
     int loopOriginX = 0;
     int loopOriginY = 0;
-    SoundSample* buzzNormal = nullptr;
-    SoundSample* buzzSlow = nullptr;
-    SoundSample* buzz = nullptr;
-    int buzzChannel = -1;
+    bool slowBuzz = false;  // the slow motion last got slower
+    bool inWave = false;    // between the wave's start and its end
     int killX = 0;
     int killY = 0;
     bool active = false;
@@ -88,8 +87,6 @@ private:
     void step(int playerX);
     void levelStep();
     void loopStep();
-    void playBuzz();
-    void switchBuzz(SoundSample* sample);
     int kill(GameRandom& random);
     bool canBeHit() const { return active && entryWait == 0; }
 

@@ -16,7 +16,7 @@ GameObjects::~GameObjects()
     destroy();
 }
 
-GameObjects::GameObjects(const GameObjects& other) : progress(other.progress), random(other.random), wave(other.wave)
+GameObjects::GameObjects(const GameObjects& other) : progress(other.progress), random(other.random), wave(other.wave), cues(other.cues)
 {
     if (!other.field) return;  // not created: nothing to copy
     field = std::make_unique<MushroomField>(*other.field);
@@ -40,6 +40,7 @@ GameObjects& GameObjects::operator=(const GameObjects& other)
     progress = other.progress;
     random = other.random;
     wave = other.wave;
+    cues = other.cues;
     return *this;
 }
 

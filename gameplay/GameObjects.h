@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/GameRandom.h"
+#include "gameplay/GameCues.h"
 #include "gameplay/GameProgress.h"
 #include "gameplay/WaveCounters.h"
 
@@ -36,6 +37,7 @@ struct GameObjects {
     GameProgress progress;
     GameRandom random;  // seeded by the field at every wave's start
     WaveCounters wave;  // where the running wave stands
+    GameCues cues;      // effects asked for and not yet played
 
     // Makes every object in the game's fixed order.
     void create();

@@ -23,6 +23,8 @@ void loadGameSounds()
     Sounds.mushroomExplode.sample = Assets::loadSample("mushroomExplode.wav");
     Sounds.poisonExplode.sample = Assets::loadSample("poisonExplode.wav");
     Sounds.playerExplode.sample = Assets::loadSample("playerExplode.wav");
+    Sounds.waspBuzzNormal = Assets::loadSample("waspBuzzNormal.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
+    Sounds.waspBuzzSlow = Assets::loadSample("waspBuzzSlow.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
 }
 
 void playEffect(Effect& effect)

@@ -1,5 +1,5 @@
-// GameSounds: the two songs and the six effects, each effect with the channel its last sound played
-// on, loaded at start-up.
+// GameSounds: the two songs, the six effects (each with the channel its last sound played on) and
+// the wasp's two buzzes, loaded at start-up.
 #pragma once
 
 #include "sound/SoundLib.h"
@@ -20,6 +20,8 @@ struct GameSounds {
     Effect mushroomExplode;
     Effect poisonExplode;
     Effect playerExplode;
+    SoundSample* waspBuzzNormal = nullptr;  // both loop in the mixer: no gap while the wasp flies
+    SoundSample* waspBuzzSlow = nullptr;
 };
 
 // The game's sounds.

@@ -4,13 +4,13 @@
 #include "creatures/Creature.h"
 #include "field/FieldCell.h"
 #include "field/MushroomField.h"
-#include "gameplay/GameSounds.h"
 #include "gameplay/GameState.h"
 #include "gameplay/PauseScreen.h"
 #include "gameplay/Roster.h"
 #include "gameplay/SharedPictures.h"
 #include "gameplay/StatusBar.h"
 #include "gameplay/TileTransition.h"
+#include "gameplay/WaveSound.h"
 #include "pede/PedeSwarm.h"
 #include "platform/BackBuffer.h"
 #include "platform/DisplayMode.h"
@@ -69,9 +69,6 @@ void WaveLoop::begin()
     TickCounter = 0;
     game_.progress.shots = 0;
     game_.progress.hits = 0;
-    FMUSIC_SetMasterSpeed(Sounds.mainMusic, 1.0f);
-    FMUSIC_SetMasterVolume(Sounds.mainMusic, currentSettings().musicVolume);
-    if (!FMUSIC_IsPlaying(Sounds.mainMusic)) FMUSIC_PlaySong(Sounds.mainMusic);
 }
 
 void WaveLoop::tick()
@@ -130,7 +127,6 @@ void WaveLoop::changeSpeed(int levelChange)
 {
     musicSpeed = static_cast<float>(musicSpeed - 0.1 * levelChange);
     slowLevel += levelChange;
-    FMUSIC_SetMasterSpeed(Sounds.mainMusic, musicSpeed);
     for (Creature* creature : game_.roster->inOrder(Roster::StepOrder)) creature->slowMotionChanged(levelChange > 0);
 }
 
@@ -148,7 +144,7 @@ bool WaveLoop::scoreCentipedes()
     int p = swarm.shotPoints(*game_.bullet, *game_.field);
     if (p != 0) {
         ++game_.progress.hits;
-        playEffect(Sounds.bulletHit);
+        game_.cues.add(GameCues::BulletHit);
         scoreKill(p, swarm.killX, swarm.killY, -4);
         game_.progress.headsOnlyBonus = game_.progress.headsOnlyBonus && p == PedeSwarm::HeadPoints;
         if (swarm.isEmpty()) {
@@ -170,7 +166,7 @@ bool WaveLoop::scoreCentipedes()
 void WaveLoop::scoreCreature(int points, int x, int y, int kaboomOffset)
 {
     ++game_.progress.hits;
-    playEffect(Sounds.bulletHit);
+    game_.cues.add(GameCues::BulletHit);
     scoreKill(points, x, y, kaboomOffset);
 }
 
@@ -193,7 +189,7 @@ void WaveLoop::touchPlayer()
     Player& player = *game_.player;
     bool touched = game_.swarm->touchesPlayer(player);
     for (Creature* creature : game_.roster->inOrder(Roster::TouchOrder)) touched = creature->touchesPlayer(player) || touched;
-    if (touched) playEffect(Sounds.playerExplode);
+    if (touched) game_.cues.add(GameCues::PlayerExplode);
 }
 
 void WaveLoop::shootField()
@@ -204,11 +200,11 @@ void WaveLoop::shootField()
     ShotResult r = game_.field->shotResult(*game_.bullet);
     if (r == ShotResult::Mushroom) {
         game_.progress.hits += 4;
-        playEffect(Sounds.mushroomExplode);
+        game_.cues.add(GameCues::MushroomExplode);
         game_.progress.score += 1;
     } else if (r == ShotResult::RedToadstool) {
         game_.progress.hits += 4;
-        playEffect(Sounds.poisonExplode);
+        game_.cues.add(GameCues::PoisonExplode);
         game_.progress.score += 5;
     }
 }
@@ -216,7 +212,7 @@ void WaveLoop::shootField()
 void WaveLoop::fire()
 {
     if (game_.bullet->inFlight() || !game_.player->fireRequested()) return;
-    playEffect(Sounds.fire);
+    game_.cues.add(GameCues::Fire);
     ++game_.progress.shots;
     game_.bullet->fire(game_.player->x + 10, game_.player->y);
 }
@@ -238,7 +234,6 @@ void WaveLoop::end()
     RecordSeam::check(fieldCheck(*game_.field));
     RecordSeam::check(static_cast<std::uint32_t>(game_.swarm->chains.size()));
     for (Creature* creature : game_.roster->inOrder(Roster::StepOrder)) creature->leaveWave();
-    FMUSIC_SetMasterSpeed(Sounds.mainMusic, 1.0f);
     game_.text->clear();
 }
 
@@ -280,7 +275,9 @@ void runLivesAnimation(GameObjects& game)
 GameState runWave(GameObjects& game)
 {
     WaveLoop loop(game);
+    WaveSound sound;
     loop.begin();
+    sound.begin();
     FocusLoss::clear();  // only a loss from now on pauses this wave
     revealWave(game);
     runLivesAnimation(game);
@@ -296,12 +293,12 @@ GameState runWave(GameObjects& game)
             FocusLoss::clear();  // what happened to the focus while paused is over
             RecordSeam::beginLoop(RecordSeam::Wave);  // the wave goes on as a loop of its own
         }
-        if (FMUSIC_IsFinished(Sounds.mainMusic)) FMUSIC_PlaySong(Sounds.mainMusic);
         // The picture's edge is the shooter's edge while the wave is played; a replay leaves the
         // player's pointer alone.
         if (!RecordSeam::replaying()) PointerHold::hold(DisplayMode::scale());
         sleepUntilPollOrFrame();
         for (int n = takeTicks(); n > 0; --n) loop.tick();
+        sound.hear(game);
         if (!frameDue() && loop.result == Playing) continue;
         loop.drawFrame(backBuffer());
         presentFrame();
@@ -309,5 +306,6 @@ GameState runWave(GameObjects& game)
     if (loop.result == Playing) loop.result = Menu;  // a quit signal leaves as a quit to the menu does
     PointerHold::release();
     loop.end();
+    sound.end();
     return loop.result;
 }

@@ -1,5 +1,6 @@
 // WaveLoop: one attempt at a wave. Steps every game object per 1 ms tick in a fixed order, scores
-// the kills, plays the effects, runs slow motion, and draws each frame with the status bar.
+// the kills, names the effects they make (GameCues), runs slow motion, and draws each frame with
+// the status bar.
 #pragma once
 
 #include <allegro.h>
@@ -12,13 +13,13 @@ public:
     // A new attempt at the wave: the game's wave counters start afresh.
     explicit WaveLoop(GameObjects& game);
 
-    // Resets the wave's counters and starts (or keeps) the main music at full speed.
+    // Clears the explosions, the tick clock and the wave's shots and hits.
     void begin();
     // One 1 ms tick of the whole wave.
     void tick();
     // The frame as it stands: grass, every object, the status bar.
     void drawFrame(BITMAP* bmp);
-    // Leaves the wave: buzz stopped and back to normal, music at full speed, text effects cleared.
+    // Leaves the wave: the wave's checks recorded, the creatures told, text effects cleared.
     void end();
     // A slug hit: ten seconds of slow motion.
     void startSlowMotion();

@@ -1,5 +1,5 @@
 // The wasp: its loop path, entries and waits, level flight and the one loop per flight, kills,
-// and the buzz it keeps going and switches, heard through the sound library's channels.
+// and when it buzzes, normal or slowed (the wave's sound plays it: no sound library here).
 #include "creatures/Wasp.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +11,6 @@
 #include "field/FieldKaboom.h"
 #include "field/MushroomField.h"
 #include "player/Player.h"
-#include "sound/SoundLib.h"
-#include "sound/SoundSample.h"
 #include "sprites/Bullet.h"
 #include "tests/creatures/CreatureFixture.h"
 #include "tests/support/TestSupport.h"
@@ -23,11 +21,8 @@ class WaspTest : public ::testing::Test {
 protected:
     WaspTest()
     {
-        for (const char* f : {"wasp.pcx", "waspBuzzNormal.wav", "waspBuzzSlow.wav", "player.pcx", "playerkaboom.pcx",
-                              "bullet.pcx"})
-            copyGameFile(f);
+        for (const char* f : {"wasp.pcx", "player.pcx", "playerkaboom.pcx", "bullet.pcx"}) copyGameFile(f);
         writeOpaqueFieldPictures();
-        FSOUND_Init(44100, 32, 0);
         wasp = new Wasp;
         field = new MushroomField;
         player = new Player;
@@ -41,7 +36,6 @@ protected:
         delete player;
         delete field;
         delete wasp;
-        FSOUND_Close();
     }
 
     // Enters the wave and runs to the end of the wait: the next update chooses the height.
@@ -63,7 +57,7 @@ protected:
     {
         for (int i = 0; i < n; ++i) step();
     }
-    const SoundSample* sounding() const { return FSOUND_GetCurrentSample(wasp->buzzChannel); }
+    using Buzz = Wasp::Buzz;
 
     TempDir dir;
     GameRandom random;  // the generator every step under test draws from
@@ -116,7 +110,7 @@ TEST_F(WaspTest, WaveEightHasNoWaspWaveNineHasOne)
     wasp->startWave(8, random);
     for (int i = 0; i < 200; ++i) wasp->update(playerX, playerY);
     EXPECT_FALSE(wasp->active);
-    EXPECT_EQ(wasp->buzzChannel, -1);
+    EXPECT_EQ(wasp->buzz(), Buzz::None);
     wasp->x = player->x - 12, wasp->y = player->y - 16;  // even on top of everything it is not there
     clear_to_color(bmp, makecol(255, 0, 255));
     wasp->draw(bmp);
@@ -219,14 +213,14 @@ TEST_F(WaspTest, LeavingOnTheLeftEndsTheFlightAndTheBuzzForTheWave)
     playerX = 0;  // never right of it: no loop
     enterAndWait();
     wasp->update(playerX, playerY);
-    EXPECT_TRUE(FSOUND_IsPlaying(wasp->buzzChannel));
+    EXPECT_EQ(wasp->buzz(), Buzz::Normal);
     while (wasp->active) step();
     EXPECT_LT(wasp->x, -32);
     EXPECT_GE(wasp->x, -34);
-    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
+    EXPECT_EQ(wasp->buzz(), Buzz::None);
     for (int i = 0; i < 20000; ++i) wasp->update(playerX, playerY);
     EXPECT_FALSE(wasp->active);
-    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
+    EXPECT_EQ(wasp->buzz(), Buzz::None);
 }
 
 TEST_F(WaspTest, ShotOrExplodedItScores500StopsTheBuzzAndEntersAgain)
@@ -234,7 +228,7 @@ TEST_F(WaspTest, ShotOrExplodedItScores500StopsTheBuzzAndEntersAgain)
     for (bool byExplosion : {false, true}) {
         enterAndWait();
         steps(40);
-        ASSERT_TRUE(FSOUND_IsPlaying(wasp->buzzChannel));
+        ASSERT_EQ(wasp->buzz(), Buzz::Normal);
         int x = wasp->x, y = wasp->y, entries = wasp->entries;
         int points = 0;
         if (byExplosion) {
@@ -250,17 +244,17 @@ TEST_F(WaspTest, ShotOrExplodedItScores500StopsTheBuzzAndEntersAgain)
         EXPECT_EQ(points, 500) << byExplosion;
         EXPECT_EQ(wasp->killX, x);
         EXPECT_EQ(wasp->killY, y);
-        EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel)) << "silent until its next height is chosen";
+        EXPECT_EQ(wasp->buzz(), Buzz::None) << "silent until its next height is chosen";
         EXPECT_EQ(wasp->entries, entries + 1);
         EXPECT_EQ(wasp->y, -1);
         EXPECT_EQ(wasp->x, 752);
         EXPECT_TRUE(wasp->active);
         while (wasp->entryWait > 0) {
             wasp->update(playerX, playerY);
-            ASSERT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
+            ASSERT_EQ(wasp->buzz(), Buzz::None);
         }
         wasp->update(playerX, playerY);
-        EXPECT_TRUE(FSOUND_IsPlaying(wasp->buzzChannel));
+        EXPECT_EQ(wasp->buzz(), Buzz::Normal);
     }
 }
 
@@ -280,40 +274,19 @@ TEST_F(WaspTest, DuringTheWaitItCannotBeShotAndTouchesNoOne)
     EXPECT_TRUE(wasp->touchesPlayer(*player));
 }
 
-TEST_F(WaspTest, TheBuzzLoopsStartsWithTheHeightAndStartsAgainWhenCut)
-{
-    ASSERT_NE(wasp->buzzNormal, nullptr);
-    ASSERT_NE(wasp->buzzSlow, nullptr);
-    EXPECT_TRUE(wasp->buzzNormal->loops);  // no gap each time the sample comes round
-    EXPECT_TRUE(wasp->buzzSlow->loops);
-    enterAndWait();
-    EXPECT_EQ(wasp->buzzChannel, -1);
-    wasp->update(playerX, playerY);
-    EXPECT_EQ(sounding(), wasp->buzzNormal);
-    int channel = wasp->buzzChannel;
-    FSOUND_StopSound(channel);  // as if something had cut it
-    step();
-    EXPECT_EQ(sounding(), wasp->buzzNormal);
-    EXPECT_EQ(wasp->buzzChannel, channel);  // always the same channel
-}
-
-TEST_F(WaspTest, SlowAndNormalBuzzSwitchAtOnceWhilePlayingAndOtherwiseForTheNextStart)
+TEST_F(WaspTest, TheBuzzStartsWithTheHeightAndFollowsTheSlowMotionAtOnce)
 {
     enterAndWait();
-    wasp->useSlowBuzz();  // not playing yet: only chooses the sample
-    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
-    wasp->update(playerX, playerY);
-    EXPECT_EQ(sounding(), wasp->buzzSlow);
-    wasp->useNormalBuzz();
-    EXPECT_EQ(sounding(), wasp->buzzNormal);
-    wasp->useSlowBuzz();
-    EXPECT_EQ(sounding(), wasp->buzzSlow);
-    wasp->stopBuzz();
-    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
-    wasp->useNormalBuzz();
-    EXPECT_FALSE(FSOUND_IsPlaying(wasp->buzzChannel));
-    step();  // still flying: the buzz comes back, normal
-    EXPECT_EQ(sounding(), wasp->buzzNormal);
+    wasp->slowMotionChanged(true);  // before the flight: only chooses how it will sound
+    EXPECT_EQ(wasp->buzz(), Buzz::None);
+    wasp->update(playerX, playerY);  // the height is chosen: it buzzes
+    EXPECT_EQ(wasp->buzz(), Buzz::Slow);
+    wasp->slowMotionChanged(false);
+    EXPECT_EQ(wasp->buzz(), Buzz::Normal);
+    wasp->slowMotionChanged(true);
+    EXPECT_EQ(wasp->buzz(), Buzz::Slow);
+    wasp->leaveWave();
+    EXPECT_EQ(wasp->buzz(), Buzz::None) << "the wave is over";
 }
 
 // An attempt may end while the slug's slow motion runs (a death, a won or quit wave): the wasp of
@@ -333,13 +306,12 @@ TEST_F(WaspTest, EveryWaveStartsWithTheNormalBuzzWhateverTheLastEndedWith)
             enterAndWait(c.endedIn);
             wasp->update(playerX, playerY);
         }
-        wasp->useSlowBuzz();
-        wasp->stopBuzz();  // the attempt ends
+        wasp->slowMotionChanged(true);
+        wasp->leaveWave();  // the attempt ends
         for (int wave = c.nextWave; wave < 9; ++wave) wasp->startWave(wave, random);
         enterAndWait(std::max(c.nextWave, 9));
         wasp->update(playerX, playerY);
-        EXPECT_EQ(sounding(), wasp->buzzNormal) << c.name;
-        EXPECT_EQ(wasp->buzz, wasp->buzzNormal) << c.name;
+        EXPECT_EQ(wasp->buzz(), Buzz::Normal) << c.name;
     }
 }
 
@@ -357,7 +329,7 @@ TEST_F(WaspTest, CastFigureFacesRightAndBeatsItsWingsEverySixtyTicksSilently)
     for (int i = 0; i < 60 * 7; ++i) wasp->animate();
     EXPECT_EQ(wasp->frame, 0);
     EXPECT_EQ(wasp->row, Wasp::CastRow);
-    EXPECT_EQ(wasp->buzzChannel, -1);
+    EXPECT_EQ(wasp->buzz(), Buzz::None);
 }
 
 // With a sheet coloured per row and frame: the level flight shows row 2 frame after frame, and

@@ -6,6 +6,7 @@
 #include "gameplay/GameSounds.h"
 #include "gameplay/GameState.h"
 #include "gameplay/Roster.h"
+#include "sound/SoundSample.h"
 #include "tests/gameplay/GameFixture.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
         destroy_bitmap(b);
         return same;
     }
-    const SoundSample* buzzing() const { return FSOUND_GetCurrentSample(game.roster->wasp().buzzChannel); }
+    const SoundSample* buzzing() const { return FSOUND_GetCurrentSample(sound.buzzChannel()); }
 };
 
 // Rows 5 and 6: 500 for a shot, twice that for an explosion; the butterfly's explosion is placed
@@ -125,20 +126,41 @@ TEST_F(FlyerWaveTest, BuzzTurnsSlowWithTheFirstSlowerStepAndNormalWithTheFirstFa
     game.swarm->chains.front().countdown = 1 << 30;  // the chain stays where it is
     game.roster->wasp().startWave(9, game.random);
     creaturesMove();
-    while (!FSOUND_IsPlaying(game.roster->wasp().buzzChannel)) ticks(1);
-    EXPECT_EQ(buzzing(), game.roster->wasp().buzzNormal);
+    while (!FSOUND_IsPlaying(sound.buzzChannel())) ticks(1);
+    EXPECT_EQ(buzzing(), Sounds.waspBuzzNormal);
     loop->startSlowMotion();
     ticks(99);
-    EXPECT_EQ(buzzing(), game.roster->wasp().buzzNormal);
+    EXPECT_EQ(buzzing(), Sounds.waspBuzzNormal);
     ticks(1);  // level 2
     EXPECT_EQ(loop->slowLevel, 2);
-    EXPECT_EQ(buzzing(), game.roster->wasp().buzzSlow);
+    EXPECT_EQ(buzzing(), Sounds.waspBuzzSlow);
     ticks(10299 - 100 - 1);
     EXPECT_EQ(loop->slowLevel, 6);
-    EXPECT_EQ(buzzing(), game.roster->wasp().buzzSlow);
+    EXPECT_EQ(buzzing(), Sounds.waspBuzzSlow);
     ticks(1);  // the first step back
     EXPECT_EQ(loop->slowLevel, 5);
-    EXPECT_EQ(buzzing(), game.roster->wasp().buzzNormal);
+    EXPECT_EQ(buzzing(), Sounds.waspBuzzNormal);
+}
+
+TEST_F(FlyerWaveTest, TheBuzzLoopsStartsWithTheHeightAndStartsAgainWhenCutOnItsOwnChannel)
+{
+    ASSERT_NE(Sounds.waspBuzzNormal, nullptr);
+    ASSERT_NE(Sounds.waspBuzzSlow, nullptr);
+    EXPECT_TRUE(Sounds.waspBuzzNormal->loops);  // no gap each time the sample comes round
+    EXPECT_TRUE(Sounds.waspBuzzSlow->loops);
+    game.swarm->chains.front().countdown = 1 << 30;
+    game.roster->wasp().startWave(9, game.random);
+    creaturesMove();
+    while (game.roster->wasp().y == -1) {
+        ASSERT_FALSE(FSOUND_IsPlaying(sound.buzzChannel())) << "silent until its height is chosen";
+        ticks(1);
+    }
+    EXPECT_EQ(buzzing(), Sounds.waspBuzzNormal);
+    const int channel = sound.buzzChannel();
+    FSOUND_StopSound(channel);  // as if something had cut it
+    ticks(1);
+    EXPECT_EQ(buzzing(), Sounds.waspBuzzNormal);
+    EXPECT_EQ(sound.buzzChannel(), channel);  // always the same channel
 }
 
 // Ended in the slug's slow motion or not, the wave's clean-up stops the buzz, sets it back to
@@ -149,17 +171,18 @@ TEST_F(FlyerWaveTest, TheWaveEndStopsTheBuzzAndSetsItBackToNormalWhateverTheResu
         for (GameState result : {WaveWon, PlayerKilled, Menu}) {
             game.roster->wasp().startWave(9, game.random);
             creaturesMove();
-            while (!FSOUND_IsPlaying(game.roster->wasp().buzzChannel)) ticks(1);
+            while (!FSOUND_IsPlaying(sound.buzzChannel())) ticks(1);
             if (slowed) {
                 loop->startSlowMotion();
                 while (loop->slowLevel < 3) ticks(1);
-                ASSERT_EQ(buzzing(), game.roster->wasp().buzzSlow);
+                ASSERT_EQ(buzzing(), Sounds.waspBuzzSlow);
             }
             game.text->addScore(500, 100, 100, 255, true);
             loop->result = result;
             loop->end();
-            EXPECT_FALSE(FSOUND_IsPlaying(game.roster->wasp().buzzChannel)) << result << " slowed " << slowed;
-            EXPECT_EQ(game.roster->wasp().buzz, game.roster->wasp().buzzNormal) << result << " slowed " << slowed;
+            sound.end();
+            EXPECT_FALSE(FSOUND_IsPlaying(sound.buzzChannel())) << result << " slowed " << slowed;
+            EXPECT_FALSE(game.roster->wasp().slowBuzz) << result << " slowed " << slowed;
             EXPECT_TRUE(game.text->effects.empty()) << result << " slowed " << slowed;
             delete loop;  // the next attempt
             loop = new WaveLoop(game);

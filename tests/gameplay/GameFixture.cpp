@@ -19,6 +19,8 @@ GameFixture::GameFixture()
                                 {&Sounds.bulletHit.sample, "bulletHit.wav"}, {&Sounds.mushroomExplode.sample, "mushroomExplode.wav"},
                                 {&Sounds.poisonExplode.sample, "poisonExplode.wav"}, {&Sounds.playerExplode.sample, "playerExplode.wav"}})
         *sample = Assets::loadSample(file);
+    Sounds.waspBuzzNormal = Assets::loadSample("waspBuzzNormal.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
+    Sounds.waspBuzzSlow = Assets::loadSample("waspBuzzSlow.wav", FSOUND_16BIT_MONO_SIGNED | FSOUND_LOOP_NORMAL);
     SharedPictures::load();
     game.create();
     game.field->cells.clear();
@@ -75,5 +77,8 @@ void GameFixture::holdFire(bool held)
 
 void GameFixture::ticks(int n)
 {
-    for (int i = 0; i < n; ++i) loop->tick();
+    for (int i = 0; i < n; ++i) {
+        loop->tick();
+        sound.hear(game);
+    }
 }

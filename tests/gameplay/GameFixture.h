@@ -7,6 +7,7 @@
 #include "field/MushroomField.h"
 #include "gameplay/GameObjects.h"
 #include "gameplay/WaveLoop.h"
+#include "gameplay/WaveSound.h"
 #include "pede/PedeSwarm.h"
 #include "player/Player.h"
 #include "sprites/Bullet.h"
@@ -25,10 +26,11 @@ protected:
     void bulletAt(int x, int y);
     // The player's fire button held or released (the left mouse button).
     void holdFire(bool held);
-    // Runs n ticks of the loop.
+    // Runs n ticks of the loop, each heard as a pass of its own.
     void ticks(int n);
 
     TempDir dir;
     GameObjects game;
     WaveLoop* loop = nullptr;
+    WaveSound sound;
 };

@@ -30,6 +30,7 @@
 #include "gameplay/SharedPictures.h"
 #include "gameplay/StatusBar.h"
 #include "gameplay/WaveLoop.h"
+#include "gameplay/WaveSound.h"
 #include "sound/SoundLib.h"
 #include "text/TextFx.h"
 
@@ -64,17 +65,17 @@ bool parse(int argc, char** argv, Options& o)
     return true;
 }
 
-const char* buzzName(const Wasp& wasp)
+const char* buzzName(const WaveSound& sound)
 {
-    const SoundSample* s = FSOUND_GetCurrentSample(wasp.buzzChannel);
+    const SoundSample* s = FSOUND_GetCurrentSample(sound.buzzChannel());
     if (!s) return "silent";
-    return s == wasp.buzzSlow ? "slow" : s == wasp.buzzNormal ? "normal" : "other";
+    return s == Sounds.waspBuzzSlow ? "slow" : s == Sounds.waspBuzzNormal ? "normal" : "other";
 }
 
-void report(int tick, const WaveLoop& loop, const Wasp& wasp, bool paused)
+void report(int tick, const WaveLoop& loop, const Wasp& wasp, const WaveSound& sound, bool paused)
 {
     std::printf("tick %6d slow %d wasp %s (%d,%d) buzz %s%s\n", tick, loop.slowLevel, wasp.active ? "on " : "off",
-                wasp.x, wasp.y, buzzName(wasp), paused ? " (paused)" : "");
+                wasp.x, wasp.y, buzzName(sound), paused ? " (paused)" : "");
     std::fflush(stdout);
 }
 
@@ -84,7 +85,9 @@ void run(const Options& o, GameObjects& g)
     g.progress.lives = g.progress.livesShown = 3;
     GameRun::setUpWave(g);
     WaveLoop loop(g);
+    WaveSound sound;
     loop.begin();
+    sound.begin();
     mouse_b = 0;
     bool ended = false;
     auto start = std::chrono::steady_clock::now();
@@ -94,12 +97,15 @@ void run(const Options& o, GameObjects& g)
         if (t == o.pauseFrom) FSOUND_SetPaused(FSOUND_ALL, true);
         if (t == o.pauseTo) FSOUND_SetPaused(FSOUND_ALL, false);
         if (t == o.slugHit) loop.startSlowMotion();
-        if (t == o.endAt) loop.end(), ended = true;
+        if (t == o.endAt) loop.end(), sound.end(), ended = true;
         mouse_pos = (o.standX << 16) | 380;
-        if (!paused && !ended) loop.tick();
-        if (t % o.every == 0) report(t, loop, g.roster->wasp(), paused);
+        if (!paused && !ended) {
+            loop.tick();
+            sound.hear(g);
+        }
+        if (t % o.every == 0) report(t, loop, g.roster->wasp(), sound, paused);
     }
-    if (!ended) loop.end();
+    if (!ended) loop.end(), sound.end();
 }
 
 } // namespace
@@ -119,6 +125,7 @@ int main(int argc, char** argv)
     }
     FSOUND_Init(44100, 1024, 0);
     std::printf("output %s\n", FSOUND_GetOutputName());
+    loadGameSounds();
     SharedPictures::load();
     StatusBar::load();
     GameObjects g;
