@@ -120,7 +120,7 @@ void Player::move(MushroomField& field)
 {
     int mouseX = 0;
     int mouseY = 0;
-    ShooterAim::read(mouseX, mouseY);
+    aim.read(mouseX, mouseY);
     targetX = limit(mouseX, 0, screenW() - WalkW);
     targetY = limit(mouseY, screenH() - 112, screenH() - 48);
 

@@ -5,6 +5,7 @@
 #include <allegro.h>
 #include <vector>
 
+#include "player/ShooterAim.h"
 #include "sprites/PictureHold.h"
 #include "sprites/PixelMask.h"
 
@@ -43,6 +44,7 @@ public:
     // Top-left of the 24 x 16 sprite.
     int x;
     int y;
+    ShooterAim aim;  // where the hand steers it
 
 private:
     // The walk and death frames and the mask, loaded and cut; and held.

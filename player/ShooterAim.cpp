@@ -5,19 +5,6 @@
 #include "platform/MouseSeam.h"
 #include "recording/RecordSeam.h"
 
-namespace {
-
-KeyAim ramp;
-bool keysAim = false;  // held directions moved the aim since the mouse last moved
-bool seen = false;     // the mouse has been read once since reset
-int mouseX = 0;
-int mouseY = 0;
-int aimX = 0;
-int aimY = 0;
-int places = 0;        // MouseSeam's place count when the aim last took a place from it
-
-} // namespace
-
 void ShooterAim::read(int& x, int& y)
 {
     int mx = 0;
@@ -25,34 +12,34 @@ void ShooterAim::read(int& x, int& y)
     MouseSeam::readLive(mx, my);
     // A pointer that moved to where the game put it is not a hand on the mouse.
     bool placedThere = MouseSeam::placeCount() > 0 && mx == MouseSeam::placedX() && my == MouseSeam::placedY();
-    if (!seen || ((mx != mouseX || my != mouseY) && !placedThere)) {
-        keysAim = false;  // a hand on the mouse takes over
-        ramp.reset();
+    if (!seen_ || ((mx != mouseX_ || my != mouseY_) && !placedThere)) {
+        keysAim_ = false;  // a hand on the mouse takes over
+        ramp_.reset();
     }
-    seen = true;
-    mouseX = mx;
-    mouseY = my;
+    seen_ = true;
+    mouseX_ = mx;
+    mouseY_ = my;
     PadState pad = HeldControls::pad();
     int dx = 0;
     int dy = 0;
-    ramp.step(HeldControls::directionX(), HeldControls::directionY(), pad.stickX, pad.stickY, dx, dy);
-    if (!keysAim && (dx != 0 || dy != 0)) {
-        keysAim = true;
-        aimX = mx;
-        aimY = my;
-        places = MouseSeam::placeCount();
+    ramp_.step(HeldControls::directionX(), HeldControls::directionY(), pad.stickX, pad.stickY, dx, dy);
+    if (!keysAim_ && (dx != 0 || dy != 0)) {
+        keysAim_ = true;
+        aimX_ = mx;
+        aimY_ = my;
+        places_ = MouseSeam::placeCount();
     }
-    if (keysAim) {
+    if (keysAim_) {
         // Where the game sent the pointer (the shooter stopped there) the aim goes on from.
-        if (MouseSeam::placeCount() != places) {
-            places = MouseSeam::placeCount();
-            aimX = MouseSeam::placedX();
-            aimY = MouseSeam::placedY();
+        if (MouseSeam::placeCount() != places_) {
+            places_ = MouseSeam::placeCount();
+            aimX_ = MouseSeam::placedX();
+            aimY_ = MouseSeam::placedY();
         }
-        aimX += dx;
-        aimY += dy;
-        x = aimX;
-        y = aimY;
+        aimX_ += dx;
+        aimY_ += dy;
+        x = aimX_;
+        y = aimY_;
     } else {
         x = mx;
         y = my;
@@ -62,9 +49,8 @@ void ShooterAim::read(int& x, int& y)
 
 void ShooterAim::reset()
 {
-    ramp.reset();
-    keysAim = false;
-    seen = false;
+    ramp_.reset();
+    keysAim_ = false;
+    seen_ = false;
 }
 
-bool ShooterAim::keysLead() { return keysAim; }

@@ -22,7 +22,7 @@ class PadInputTest : public GameFixture {
 protected:
     PadInputTest()
     {
-        ShooterAim::reset();
+        game.player->aim.reset();
         MouseSeam::resetRecord();
         addChain(40, 40, 0);  // a wave with no chain is won: nothing more is fired
         EXPECT_TRUE(PadInput::start());
@@ -35,7 +35,7 @@ protected:
         PadInput::poll();
         PadInput::stop();
         RecordSeam::beginLoop(RecordSeam::Game);
-        ShooterAim::reset();
+        game.player->aim.reset();
     }
 
     void plugIn()

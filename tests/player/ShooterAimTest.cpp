@@ -26,7 +26,7 @@ protected:
         field = new MushroomField;
         player = new Player;
         releaseKeys();
-        ShooterAim::reset();
+        player->aim.reset();
         MouseSeam::resetRecord();
         setMouse(300, 400);
         ticks(1);
@@ -34,7 +34,7 @@ protected:
     ~ShooterAimTest() override
     {
         releaseKeys();
-        ShooterAim::reset();
+        player->aim.reset();
         delete player;
         delete field;
         setMouse(0, 0);
@@ -80,7 +80,7 @@ TEST_F(ShooterAimTest, HeldKeysMoveTheShooterFromWhereItStandsAlongEachDirection
         EXPECT_EQ(y - player->y >= 3, c.dy < 0);
         EXPECT_LE(std::abs(player->x - x) + std::abs(player->y - y), 8);
         ticks(50);  // let go: the shooter stays
-        EXPECT_TRUE(ShooterAim::keysLead());
+        EXPECT_TRUE(player->aim.keysLead());
     }
     int x = player->x;
     ticks(200);
@@ -110,7 +110,7 @@ TEST_F(ShooterAimTest, AMovingMouseTakesOverAndAStillOneChangesNothing)
     ticks(1);
     EXPECT_EQ(200, player->x);
     EXPECT_EQ(410, player->y);
-    EXPECT_FALSE(ShooterAim::keysLead());
+    EXPECT_FALSE(player->aim.keysLead());
     hold(KEY_LEFT, 150);
     EXPECT_LT(player->x, 200);
     EXPECT_GT(player->x, 190);
