@@ -10,9 +10,6 @@
 #include "platform/QuitSignal.h"
 #include "recording/GameReplay.h"
 #include "recording/RecordSeam.h"
-#include "sprites/Bullet.h"
-#include "sprites/KaboomList.h"
-#include "text/TextFx.h"
 
 namespace {
 
@@ -24,7 +21,7 @@ std::string resultText(int score, int wave, long ticks)
 
 } // namespace
 
-ReplayOutcome ReplayRun::play(GameObjects& game, const std::vector<unsigned char>& recording, bool paced)
+ReplayOutcome ReplayRun::play(const GameObjects& game, const std::vector<unsigned char>& recording, bool paced)
 {
     ReplayOutcome out;
     GameReplay tape;
@@ -33,30 +30,25 @@ ReplayOutcome ReplayRun::play(GameObjects& game, const std::vector<unsigned char
     out.recordedScore = tape.score;
     out.recordedWave = tape.wave;
     out.recordedTicks = tape.ticks;
-    // The game begins with the wasp's entries it began with; this program's own count, which its
-    // next game goes on from, is not the replay's to change.
-    Wasp& wasp = game.roster->wasp();
-    const int ownEntries = wasp.entries;
-    wasp.entries = tape.start.waspEntries;
+    // The replay plays on a copy of the program's game, which stays as it was: its wasp's entries,
+    // which its next game goes on from, above all. The copy begins with the recording's.
+    GameObjects replayed(game);
+    replayed.roster->wasp().entries = tape.start.waspEntries;
     {
-        GameChecked checked(game.progress);
+        GameChecked checked(replayed.progress);
         RecordSeam::replay(&tape, paced);
-        GameRun::play(game);
+        GameRun::play(replayed);
         out.followed = RecordSeam::stop();
     }
-    wasp.entries = ownEntries;
     out.interrupted = RecordSeam::interrupted();
     out.problem = RecordSeam::problem();
-    out.score = game.progress.score;
-    out.wave = game.progress.wave;
+    out.score = replayed.progress.score;
+    out.wave = replayed.progress.wave;
     out.ticks = RecordSeam::ticks();
     out.matches = out.followed && out.score == tape.score && out.wave == tape.wave && out.ticks == tape.ticks;
     if (out.followed && !out.matches)
         out.problem = "the replay ends with " + resultText(out.score, out.wave, out.ticks) + " where the recording has " +
                       resultText(tape.score, tape.wave, tape.ticks);
-    game.bullet->clear();
-    game.kabooms->clear();
-    game.text->clear();
     FMUSIC_StopSong(Sounds.mainMusic);
     return out;
 }

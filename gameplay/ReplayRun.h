@@ -24,6 +24,6 @@ struct ReplayOutcome {
 
 class ReplayRun {
 public:
-    // Plays the recording; afterwards the game's objects hold no bullet, text or explosion of it.
-    static ReplayOutcome play(GameObjects& game, const std::vector<unsigned char>& recording, bool paced);
+    // Plays the recording on a copy of game's objects: game itself is left as it was.
+    static ReplayOutcome play(const GameObjects& game, const std::vector<unsigned char>& recording, bool paced);
 };
