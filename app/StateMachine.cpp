@@ -12,55 +12,57 @@
 #include "platform/QuitSignal.h"
 #include "recording/GameRecorder.h"
 #include "recording/RecordSeam.h"
-#include "savedata/ScoreFile.h"
 #include "savedata/SettingsFile.h"
 #include "screens/GameOverScreen.h"
 #include "screens/MainMenu.h"
 #include "text/TextFx.h"
 
-namespace {
-
-// The recording of the last game that ended at the game-over screen.
-std::vector<unsigned char> LastRecording;
+StateMachine::StateMachine(GameObjects& game) : game_(game) {}
 
 // A game from its new game to its end (game over, a quit, or the program's end), recorded with
 // what it began with beyond its input (the music volume, the wasp's entries so far).
-GameState playRecordedGame(GameObjects& game)
+GameState StateMachine::playRecordedGame()
 {
-    GameRecorder recorder(gameStart(game));
+    GameRecorder recorder(gameStart(game_));
     GameState end;
     {
-        GameChecked checked(game.progress);
+        GameChecked checked(game_.progress);
         RecordSeam::record(&recorder);
-        end = GameRun::play(game);
+        end = GameRun::play(game_);
         RecordSeam::stop();
     }
     const bool over = end == GameOver;
     std::vector<unsigned char> finished =
-        recorder.finish(game.progress.score, game.progress.wave, over ? GameRecorder::Over : GameRecorder::Quit);
+        recorder.finish(game_.progress.score, game_.progress.wave, over ? GameRecorder::Over : GameRecorder::Quit);
     // Only a game that ends at the game-over screen can enter the table; the others are dropped.
-    LastRecording = over ? std::move(finished) : std::vector<unsigned char>();
+    lastRecording_ = over ? std::move(finished) : std::vector<unsigned char>();
     return end;
 }
 
-} // namespace
-
-GameState runState(GameState state, GameObjects& game)
+GameState StateMachine::step(GameState state)
 {
     switch (state) {
     case Menu:
     case Settings:
         FMUSIC_StopSong(Sounds.mainMusic);
-        return runMainMenu(game);
+        return runMainMenu(game_, scores.table);
     case GameOver:
         FMUSIC_StopSong(Sounds.mainMusic);
-        runGameOverScreen(*game.text, game.progress.score, game.progress.wave, finishedGameRecording());
+        runGameOverScreen(*game_.text, game_.progress.score, game_.progress.wave, std::exchange(lastRecording_, {}),
+                          scores);
         return Menu;
     case NewGame:
-        return playRecordedGame(game);
+        return playRecordedGame();
     default:
         return Menu;
     }
+}
+
+void StateMachine::run()
+{
+    scores.load();
+    GameState state = Menu;
+    while (state != Quit && !quitRequested()) state = step(state);
 }
 
 GameStart gameStart(const GameObjects& game)
@@ -69,16 +71,4 @@ GameStart gameStart(const GameObjects& game)
     start.musicVolume = currentSettings().musicVolume;
     start.waspEntries = game.roster->wasp().entries;
     return start;
-}
-
-std::vector<unsigned char> finishedGameRecording()
-{
-    return std::exchange(LastRecording, {});
-}
-
-void runStateMachine(GameObjects& game)
-{
-    loadHighScores();
-    GameState state = Menu;
-    while (state != Quit && !quitRequested()) state = runState(state, game);
 }

@@ -13,7 +13,7 @@ int main()
     GameObjects game;
     startUp(game);
     showOpeningCaption(game);
-    runStateMachine(game);
+    StateMachine(game).run();
     shutDown(game);
     return 0;
 }

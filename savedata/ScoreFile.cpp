@@ -18,14 +18,11 @@
 
 #include "savedata/UserFiles.h"
 
-ScoreTable HighScores;
-
 namespace {
 
 const char Magic[8] = {'S', 'C', 'O', 'L', 'O', 'T', 'O', 'P'};
 // Dates up to the year 36812; a later one is not a date this game wrote.
 const std::int64_t MaxDate = std::int64_t(1) << 40;
-bool ScoresWritable = true;
 
 void putNumber(std::vector<unsigned char>& out, std::uint64_t value, int bytes)
 {
@@ -326,19 +323,4 @@ bool ScoreFile::saveMerged(const std::string& path, ScoreTable& table, int lockW
     if (!save(path, onDisk.table)) return false;
     table = std::move(onDisk.table);
     return true;
-}
-
-void loadHighScores()
-{
-    ScoreFile::Loaded loaded = ScoreFile::load(UserFiles::pathFor("scores.bin"));
-    HighScores = std::move(loaded.table);
-    ScoresWritable = loaded.writable;
-}
-
-bool saveHighScores()
-{
-    const std::string path = UserFiles::pathFor("scores.bin");
-    if (ScoresWritable && ScoreFile::saveMerged(path, HighScores)) return true;
-    std::fprintf(stderr, "scolopendra: the score table cannot be written to %s\n", path.c_str());
-    return false;
 }

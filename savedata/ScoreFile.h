@@ -53,11 +53,3 @@ public:
     // The largest file a table can take.
     static std::size_t maxFileSize();
 };
-
-// The table of this run: read by loadHighScores (from UserFiles::pathFor("scores.bin")) when the
-// state machine starts, and written by saveHighScores (ScoreFile::saveMerged: afterwards it holds
-// the entries another copy of the game wrote meanwhile too) after each new entry.
-extern ScoreTable HighScores;
-void loadHighScores();
-// False (with a line on standard error) when the file could not be written.
-bool saveHighScores();

@@ -10,7 +10,7 @@
 #include "gameplay/StatusBar.h"
 #include "platform/HeldControls.h"
 #include "platform/QuitSignal.h"
-#include "savedata/ScoreFile.h"
+#include "savedata/ScoreTable.h"
 #include "screens/ScoreTableScreen.h"
 
 bool AttractMode::due(int x, int y, bool buttonOrKey, long nowMs)
@@ -43,12 +43,12 @@ bool anyButtonOrKey()
     return mouse_b != 0 || HeldControls::anyHeld();
 }
 
-void AttractMode::run(GameObjects& game)
+void AttractMode::run(const GameObjects& game, const ScoreTable& best10)
 {
-    bool shown = showScoreTable(*game.text, HighScores, TableMs) && !quitRequested();
-    int entry = replayedEntry(HighScores);
+    bool shown = showScoreTable(*game.text, best10, TableMs) && !quitRequested();
+    int entry = replayedEntry(best10);
     if (shown && entry >= 0) {
-        const ScoreEntry& best = HighScores.entries()[std::size_t(entry)];
+        const ScoreEntry& best = best10.entries()[std::size_t(entry)];
         StatusBar::setNote(note(best.name));
         ReplayOutcome out = ReplayRun::play(game, best.recording, true);
         StatusBar::setNote("");

@@ -17,9 +17,9 @@ public:
     // nothing has changed for IdleMs (then the watch starts again).
     bool due(int x, int y, bool buttonOrKey, long nowMs);
 
-    // The table, then the replay of the best recorded game (none: the table alone). Returns when it
-    // is over or the player touches anything, once every button and key is up again.
-    static void run(GameObjects& game);
+    // The table, then the replay of the best recorded game (none: the table alone) on a copy of
+    // game. Returns when it is over or the player touches anything, once every button and key is up.
+    static void run(const GameObjects& game, const ScoreTable& best10);
     // The entry whose recording is replayed: the best one with a recording (-1 for none).
     static int replayedEntry(const ScoreTable& table);
     // The status-bar note of the replay of a player's game.

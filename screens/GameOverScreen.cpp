@@ -11,7 +11,7 @@
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
 #include "recording/RecordSeam.h"
-#include "savedata/ScoreFile.h"
+#include "savedata/KeptScores.h"
 #include "screens/PadTyping.h"
 #include "screens/ScoreTableScreen.h"
 #include "text/TextFx.h"
@@ -83,14 +83,14 @@ void GameOverScreen::drawNaming(BITMAP* bmp, const TextFx& text) const
     text.drawText(bmp, "Enter to confirm, Escape for no name", 0, 300);
 }
 
-void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsigned char> recording)
+void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsigned char> recording, KeptScores& scores)
 {
     ScoreEntry game;
     game.score = score;
     game.wave = wave;
     game.date = static_cast<std::int64_t>(std::time(nullptr));
     game.recording = std::move(recording);
-    GameOverScreen over(HighScores, std::move(game), fireIsDown(), key[KEY_ESC]);
+    GameOverScreen over(scores.table, std::move(game), fireIsDown(), key[KEY_ESC]);
     // Space is also fire: while the one held from play is down, its repeats type nothing.
     bool spaceFromPlay = key[KEY_SPACE];
     clear_keybuf();
@@ -112,7 +112,7 @@ void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsi
         presentFrame();
     }
     over.finishNaming();  // a quit while typing keeps the score with the name typed so far
-    if (over.entered() >= 0) saveHighScores();
+    if (over.entered() >= 0) scores.save();
     clear_keybuf();
     // The menu would take a held Escape as its own.
     while ((fireIsDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested()) rest(1);

@@ -8,6 +8,7 @@
 #include "savedata/ScoreTable.h"
 #include "screens/NameEntry.h"
 
+class KeptScores;
 class TextFx;
 
 class GameOverScreen {
@@ -51,6 +52,7 @@ private:
     long ticks_ = 0;
 };
 
-// Runs the screen for the game that has just ended (its score and wave, now) on HighScores, and
-// writes the table when it changed. `recording` is the game's recording, kept with its entry.
-void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsigned char> recording);
+// Runs the screen for the game that has just ended (its score and wave, now) on the kept best ten,
+// and writes them when they changed. `recording` is the game's recording, kept with its entry.
+void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsigned char> recording,
+                       KeptScores& scores);

@@ -84,7 +84,7 @@ void MainMenu::draw(BITMAP* bmp, int x, int y) const
     if (SharedPictures::cursor()) draw_sprite(bmp, SharedPictures::cursor(), x, y);
 }
 
-GameState runMainMenu(GameObjects& game)
+GameState runMainMenu(GameObjects& game, const ScoreTable& best10)
 {
     MainMenu menu(game);
     AttractMode attract;
@@ -96,7 +96,7 @@ GameState runMainMenu(GameObjects& game)
         int x, y;
         RecordSeam::readPointer(x, y);
         if (attract.due(x, y, anyButtonOrKey(), long(FramePacer::steadyMicros() / 1000))) {
-            AttractMode::run(game);
+            AttractMode::run(game, best10);
             continue;
         }
         result = menu.update(x, y, fireIsDown(), HeldControls::keyDown(KEY_ESC, false));

@@ -7,6 +7,7 @@
 #include "gameplay/HotItem.h"
 
 struct GameObjects;
+class ScoreTable;
 
 class MainMenu {
 public:
@@ -38,5 +39,5 @@ private:
     int hover_ = Menu;
 };
 
-// The main menu's frame loop; returns NewGame or Quit.
-GameState runMainMenu(GameObjects& game);
+// The main menu's frame loop (the attract mode shows best10); returns NewGame or Quit.
+GameState runMainMenu(GameObjects& game, const ScoreTable& best10);

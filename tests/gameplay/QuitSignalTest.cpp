@@ -59,8 +59,8 @@ protected:
 
 TEST_F(QuitLoops, MenuQuitsAndTheStateMachineStops)
 {
-    EXPECT_EQ(runMainMenu(game), Quit);
-    runStateMachine(game);  // returns without waiting for the player
+    EXPECT_EQ(runMainMenu(game, ScoreTable()), Quit);
+    StateMachine(game).run();  // returns without waiting for the player
     SUCCEED();
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "savedata/KeptScores.h"
 #include "savedata/ScoreFile.h"
 #include "savedata/UserFiles.h"
 #include "tests/support/ChildProgram.h"
@@ -230,12 +231,12 @@ TEST(ScoreFile, HighScoresAreReadAndWrittenAtTheKeptPath)
     TempDir dir;
     const std::string path = UserFiles::pathFor("scores.bin");
     ASSERT_TRUE(ScoreFile::save(path, sampleTable()));
-    loadHighScores();
-    expectSame(HighScores, sampleTable());
-    HighScores.insert({"Cy", 99999, 3, 1797000300, {}});
-    ASSERT_TRUE(saveHighScores());
+    KeptScores kept;
+    kept.load();
+    expectSame(kept.table, sampleTable());
+    kept.table.insert({"Cy", 99999, 3, 1797000300, {}});
+    ASSERT_TRUE(kept.save());
     EXPECT_EQ(ScoreFile::load(path).table.entries().front().name, "Cy");
-    HighScores = ScoreTable();
 }
 
 ScoreEntry game(const std::string& name, int score, std::int64_t date)
