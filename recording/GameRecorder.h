@@ -1,5 +1,5 @@
-// GameRecorder: writes down a game as it is played, in the compact form a replay needs: every srand
-// value, and per loop the ticks it ran and each change of the input it read, at the tick it was read.
+// GameRecorder: writes down a game as it is played, in the compact form a replay needs: every random
+// seed, and per loop the ticks it ran and each change of the input it read, at the tick it was read.
 #pragma once
 
 #include <cstdint>

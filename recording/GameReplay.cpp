@@ -158,7 +158,7 @@ bool GameReplay::readEvents(const std::vector<unsigned char>& bytes, std::size_t
                 break;
             }
             if (arg != 0 || !Codec::getNumber(bytes, at, n1) || at > end || n1 > 0xFFFFFFFFu)
-                return problem = "a damaged srand value", false;
+                return problem = "a damaged random seed", false;
             seeds_.push_back(static_cast<unsigned>(n1));
             break;
         case Codec::PointerStep: {

@@ -1,5 +1,5 @@
 // GameReplay: a recorded game read back and checked whole before it is trusted, then handed out to
-// the game's loops through RecordSeam: srand values, ticks per pass and the input as it was read.
+// the game's loops through RecordSeam: random seeds, ticks per pass and the input as it was read.
 #pragma once
 
 #include <cstdint>
@@ -65,9 +65,9 @@ public:
     void applyUpTo(int position, int& x, int& y, unsigned& flags);
     // The current loop's next check mark; false when it has no more.
     bool nextMark(std::uint32_t& check);
-    // The next srand value; false when none is left.
+    // The next random seed; false when none is left.
     bool nextSeed(unsigned& value);
-    // Every loop and srand value used.
+    // Every loop and random seed used.
     bool allUsed() const { return loopAt_ + 1 >= loops_.size() && seedAt_ == seeds_.size(); }
     std::size_t loopIndex() const { return loopAt_; }
 

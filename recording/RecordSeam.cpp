@@ -305,7 +305,7 @@ unsigned RecordSeam::seed(unsigned wanted)
     if (mode == Mode::Record) recorder->seed(wanted);
     if (mode != Mode::Replay) return wanted;
     unsigned value = wanted;
-    if (!tape->nextSeed(value)) departInLoop("srand is called more often than it was");
+    if (!tape->nextSeed(value)) departInLoop("the random generator is seeded more often than it was");
     return value;
 }
 

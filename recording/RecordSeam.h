@@ -1,5 +1,5 @@
 // RecordSeam: the seam between the game's loops and a recorded game. The ticks of every pass, every
-// read of the pointer, the left button and the keys a game reads, and every srand value pass
+// read of the pointer, the left button and the keys a game reads, and every random seed pass
 // through it. While a game is recorded they are written down as they go by; while one is replayed
 // they come from the recording instead (paced like the clock, or as fast as possible); otherwise
 // they pass unchanged. Nothing of the game's rules depends on which.
@@ -14,7 +14,7 @@ class GameReplay;
 
 class RecordSeam {
 public:
-    // The loops of a game whose passes change it (or its rand() sequence), as the recording names them.
+    // The loops of a game whose passes change it (or its random sequence), as the recording names them.
     // A loop whose passes do different things with their ticks is split where that changes (the
     // pause, and its end: Escape let go and the music faded back).
     enum Loop { Game = 0, Intro = 1, Transition = 2, Lives = 3, Wave = 4, Pause = 5, Bonus = 6, Resume = 7 };
@@ -53,7 +53,7 @@ public:
     // More of the game's state for the loop's check.
     static void check(std::uint32_t value);
 
-    // The value for srand: wanted, or the recorded one in a replay.
+    // The seed for the game's generator: wanted, or the recorded one in a replay.
     static unsigned seed(unsigned wanted);
     // The pointer as the game reads it (x, y already hold the live value).
     static void pointer(int& x, int& y);

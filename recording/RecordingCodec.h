@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-// What a game's course depends on besides its input and srand values, as it stood when the game
+// What a game's course depends on besides its input and random seeds, as it stood when the game
 // began (version 2 keeps it after the result): the music volume, which the pause's fade runs up to
 // and back from a tick a level, and the wasp's entries so far, which set its waits and which the
 // program keeps from game to game.
@@ -33,7 +33,7 @@ public:
     enum Code : unsigned char {
         OpenLoop = 0,      // argument: the loop's kind
         CloseLoop = 1,     // ticks, ticks of the last pass, 4-byte check
-        Seed = 2,          // argument 0: the value given to srand; argument 1 (version 2): a check
+        Seed = 2,          // argument 0: a seed of the game's generator; argument 1 (version 2): a check
                            // mark, the wave's 4-byte check after every MarkTicks-th tick
         PointerStep = 3,   // argument: whole ticks since the last change; one byte, the change of
                            // dx + 8 << 4 | the change of dy + 8

@@ -1,5 +1,5 @@
-// Recording format: what the recorder writes the replay reads back exactly (loops, ticks, srand
-// values, every input change at its position, long runs of equal steps); a recording that is cut,
+// Recording format: what the recorder writes the replay reads back exactly (loops, ticks, random
+// seeds, every input change at its position, long runs of equal steps); a recording that is cut,
 // altered, of another version or not a recording at all is refused with a reason, and every bound of
 // the loader holds at its edge; a replay's passes
 // end where the recorded game read a change between ticks and run the last pass of a loop whole;
@@ -249,7 +249,7 @@ TEST(RecordingTest, HandMadeNumbersPastWhatAGameHoldsAreRefused)
              Case{"a music volume past any setting", handMade(2, OpenGame + closeLoop(0), 0, 256), "began with"},
              Case{"a wasp count below none", handMade(2, OpenGame + closeLoop(0), 0, 128, -2), "began with"},
              Case{"a check mark in a first version", handMade(1, OpenWave + mark + closeLoop(1 << 17), 1 << 17),
-                  "srand"},
+                  "random seed"},
              Case{"more check marks than ticks", handMade(2, OpenWave + mark + closeLoop(100), 100), "check marks"},
              Case{"a check mark outside a wave", handMade(2, OpenGame + mark + closeLoop(1 << 17), 1 << 17), "check marks"},
              Case{"a loop of no known kind", handMade(2, Bytes{Codec::event(Codec::OpenLoop, 12)} + closeLoop(0)),
@@ -330,7 +330,7 @@ Bytes marks(int n)
     return b;
 }
 
-// A srand value of 1 written in `length` bytes (a number may run to ten bytes, padded with zeros).
+// A random seed of 1 written in `length` bytes (a number may run to ten bytes, padded with zeros).
 Bytes seedOneIn(int length)
 {
     Bytes b = {RecordingCodec::event(RecordingCodec::Seed, 0), 0x81};
@@ -441,11 +441,11 @@ TEST(RecordingTest, EveryBoundOfTheLoaderHoldsAtItsEdge)
          madeWith(ticks(1), OpenWave + jump(0, 0, -MostDelta + 3) + steadyMove(0, -3) + closeLoop(1)),
          madeWith(ticks(1), OpenWave + jump(0, 0, -MostDelta + 2) + steadyMove(0, -3) + closeLoop(1)),
          "damaged pointer event"},
-        // srand values.
-        {"srand value", madeWith(Header{}, OpenGame + seedOf(0xFFFFFFFFu) + closeLoop(0)),
-         madeWith(Header{}, OpenGame + seedOf(0x100000000u) + closeLoop(0)), "damaged srand"},
+        // Random seeds.
+        {"random seed", madeWith(Header{}, OpenGame + seedOf(0xFFFFFFFFu) + closeLoop(0)),
+         madeWith(Header{}, OpenGame + seedOf(0x100000000u) + closeLoop(0)), "damaged random seed"},
         {"a number's length", madeWith(Header{}, OpenGame + seedOneIn(10) + closeLoop(0)),
-         madeWith(Header{}, OpenGame + seedOneIn(11) + closeLoop(0)), "damaged srand"},
+         madeWith(Header{}, OpenGame + seedOneIn(11) + closeLoop(0)), "damaged random seed"},
     };
     for (const Case& c : cases) {
         GameReplay replay;
