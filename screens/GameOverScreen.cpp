@@ -90,16 +90,16 @@ void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsi
     game.wave = wave;
     game.date = static_cast<std::int64_t>(std::time(nullptr));
     game.recording = std::move(recording);
-    GameOverScreen over(scores.table, std::move(game), fireIsDown(), key[KEY_ESC]);
+    GameOverScreen over(scores.table, std::move(game), fireIsDown(), HeldControls::held(KEY_ESC));
     // Space is also fire: while the one held from play is down, its repeats type nothing.
-    bool spaceFromPlay = key[KEY_SPACE];
+    bool spaceFromPlay = HeldControls::held(KEY_SPACE);
     clear_keybuf();
     TickCounter = 0;
     PadTyping padTyping;
     while (over.running() && !quitRequested()) {
         waitForFrame();
         for (int n = takeTicks(); n > 0; --n) over.tick();
-        spaceFromPlay = spaceFromPlay && key[KEY_SPACE];
+        spaceFromPlay = spaceFromPlay && HeldControls::held(KEY_SPACE);
         while (over.naming() && keypressed()) {
             int typed = readkey();
             if (spaceFromPlay && (typed >> 8) == KEY_SPACE) continue;

@@ -9,6 +9,7 @@
 #include "gameplay/StatusBar.h"
 #include "platform/BackBuffer.h"
 #include "platform/FramePacer.h"
+#include "platform/HeldControls.h"
 #include "platform/MouseSeam.h"
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
@@ -98,7 +99,7 @@ std::string ScoreTableScreen::nameText(const std::string& name)
 
 void ScoreTableScreen::InputWatch::start()
 {
-    for (int k = 0; k < KEY_MAX; ++k) keys_[k] = key[k] != 0;
+    for (int k = 0; k < KEY_MAX; ++k) keys_[k] = HeldControls::held(k);
     button_ = (mouse_b & 7) != 0;
     RecordSeam::readPointer(x_, y_);
 }
@@ -107,7 +108,7 @@ bool ScoreTableScreen::InputWatch::interrupted()
 {
     bool fresh = false;
     for (int k = 1; k < KEY_MAX; ++k) {
-        bool down = key[k] != 0;
+        bool down = HeldControls::held(k);  // a tap while a frame stalled counts too
         fresh = fresh || (down && !keys_[k]);
         keys_[k] = keys_[k] && down;  // a held key, once let go, counts when it goes down again
     }

@@ -158,7 +158,7 @@ void runSettingsScreen(const TextFx& text)
         int x, y;
         RecordSeam::readPointer(x, y);
         // Return and the pad's fire take the chosen option as a click does.
-        settings.update(x, y, RecordSeam::leftButton() || MenuFocus::takeDown(), key[KEY_SPACE],
+        settings.update(x, y, RecordSeam::leftButton() || MenuFocus::takeDown(), HeldControls::held(KEY_SPACE),
                         HeldControls::keyDown(KEY_ESC, false));
         if (!frameDue() && settings.running) continue;
         settings.draw(backBuffer(), text, x, y);

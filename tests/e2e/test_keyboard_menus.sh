@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The menus with the keyboard alone, the pointer left outside the window: the arrows choose the
 # menu's, the settings screen's and the about pages' items (the chosen one magnified), Return takes
-# them and Escape goes back, writing the settings. Keys tapped while the game stands still count. (A wave with the keys: test_keyboard_play.sh.)
+# them, Escape (and on the settings screen Space) goes back, writing the settings. Keys tapped while
+# the game stands still count. (A wave with the keys: test_keyboard_play.sh.)
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 
@@ -34,8 +35,8 @@ await_shot 3 keymenus-menu-play differs_from "$idle" 255 214 130 36 || fail "Dow
 stalled_press Down
 await_shot 3 keymenus-menu-settings differs_from "$idle" 255 274 200 36 || fail "a second Down, tapped while the game stood still, did not choose SETTINGS: $SEEN"
 
-# --- settings: the first Down chooses the music's Off, the next Soft; Return takes it; Escape goes
-# back and writes it -------------------------------------------------------------------------------
+# --- settings: the first Down chooses the music's Off, the next Soft; Return takes it; Space, tapped
+# while the game stood still, goes back and writes it ----------------------------------------------
 stalled_press Return
 await_shot 5 keymenus-settings settings_showing || fail "Return on SETTINGS, tapped while the game stood still, did not open the settings: $SEEN"
 press Down
@@ -44,9 +45,9 @@ press Down
 sleep 0.3
 press Return
 await_shot 3 keymenus-settings-taken soft_ticked || fail "Return did not take the music's Soft: $SEEN"
-press Escape
+stalled_press space
 await 3 music_soft_kept || fail "settings.bin does not hold the music's Soft: $SEEN"
-await_shot 5 keymenus-menu-again menu_showing || fail "Escape did not go back to the menu: $SEEN"
+await_shot 5 keymenus-menu-again menu_showing || fail "Space, tapped while the game stood still, did not go back to the menu: $SEEN"
 
 # --- about pages: Down three times to ABOUT, Return, Right to Next, Return pages on, Escape back ---
 for _ in 1 2 3; do press Down; sleep 0.3; done
