@@ -90,13 +90,13 @@ TEST_F(DragonflyTest, RowsFaceTheFourDiagonals)
 
 // Whole flights on an empty field: one diagonal pixel per 5 ticks, inside 0..624, turning up at
 // 368, the frame row always facing the flight, at most one red toadstool per flight, all below
-// 240, at most three a wave; after the third the flight ends for good.
+// 240, at most three a wave as a wave starts it; after the third the flight ends for good.
 TEST_F(DragonflyTest, FlightsKeepTheirBoundsAndPlantingLimits)
 {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         field->cells.clear();
         random.seed(seed);
-        dragonfly->startWave(3, 4, random);
+        dragonfly->startWave(4, random);  // as every wave starts it
         int flights = 1, plantedThisFlight = 0, lowest = -100;
         for (int tick = 0; tick < 400000 && dragonfly->active; ++tick) {
             const int x0 = dragonfly->x, y0 = dragonfly->y;

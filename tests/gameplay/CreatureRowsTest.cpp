@@ -163,6 +163,39 @@ TEST_F(CreatureRowsTest, CreatureTouchKillsThePlayerWithOneExplosionSound)
     }
 }
 
+// Kills are taken before touches: whatever is shot on the tick it reaches the player is gone
+// before it can touch, and the player lives.
+TEST_F(CreatureRowsTest, WhatIsShotOnTheTickItReachesThePlayerDiesFirstAndThePlayerLives)
+{
+    enum Target { SpiderTarget, DragonflyTarget, ChainHeadTarget };
+    const struct { Target target; int points; const char* what; } cases[] = {
+        {SpiderTarget, 600, "spider"}, {DragonflyTarget, 500, "dragonfly"}, {ChainHeadTarget, 100, "chain head"}};
+    for (auto c : cases) {
+        game.player->startWave();
+        ticks(1);  // the player walks to the pointer
+        ASSERT_FALSE(game.player->dying()) << c.what;
+        const int px = game.player->x, py = game.player->y;
+        resetScore();
+        int booms = effectPlayCount(Sounds.playerExplode.sample);
+        game.roster->spider().startWave(2, game.random);
+        game.roster->dragonfly().startWave(3, 3, game.random);
+        if (c.target == SpiderTarget) {
+            game.roster->spider().x = px - 4, game.roster->spider().y = py - 8;
+            hitAt(px - 4, py - 8, Shot, Spider::FrameW, Spider::FrameH);
+        } else if (c.target == DragonflyTarget) {
+            game.roster->dragonfly().entryWait = 0, game.roster->dragonfly().x = px - 4, game.roster->dragonfly().y = py - 8;
+            hitAt(px - 4, py - 8, Shot);
+        } else {
+            addChain(px, py, 0);
+            bulletAt(px + 4, py + 2);
+        }
+        ticks(1);
+        EXPECT_EQ(game.progress.score, c.points) << c.what;
+        EXPECT_FALSE(game.player->dying()) << c.what;
+        EXPECT_EQ(effectPlayCount(Sounds.playerExplode.sample), booms) << c.what;
+    }
+}
+
 // A slug hit: the music slows to half speed in five steps and the creatures to one step in six
 // ticks; ten seconds later both come back. Leaving the wave restores the music at once.
 TEST_F(CreatureRowsTest, SlugSlowMotionIsHeardAndSeen)

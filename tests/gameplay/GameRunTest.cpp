@@ -28,11 +28,15 @@ TEST_F(StateMachineTest, LostLifeRestartsTheWaveWithTheLivesAnimation)
     EXPECT_TRUE(game.text->effects.empty());
 }
 
-TEST_F(StateMachineTest, LastLifeLostEndsTheGame)
+// Every lost life but the last starts the wave again; only the last ends the game.
+TEST_F(StateMachineTest, OnlyTheLastLifeLostEndsTheGame)
 {
-    game.progress.lives = game.progress.livesShown = 1;
-    EXPECT_EQ(GameRun::step(PlayerKilled, game), GameOver);
-    EXPECT_EQ(game.progress.lives, 0);
+    const struct { int lives; GameState next; } cases[] = {{3, StartWave}, {2, StartWave}, {1, GameOver}};
+    for (const auto& c : cases) {
+        game.progress.lives = game.progress.livesShown = c.lives;
+        EXPECT_EQ(GameRun::step(PlayerKilled, game), c.next) << c.lives << " lives before the loss";
+        EXPECT_EQ(game.progress.lives, c.lives - 1);
+    }
 }
 
 TEST_F(StateMachineTest, NewGameStartsAtWaveOneWithThreeLivesAndTheAnimation)

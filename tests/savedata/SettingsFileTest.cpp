@@ -26,6 +26,7 @@ TEST(SettingsFile, ReadsWholeShortAndOddFiles)
     const ReadCase cases[] = {
         {"whole", std::string("\x40\xC0\x01", 3), 64, 192, true, false},
         {"full screen", std::string("\xFF\x00\x00", 3), 255, 0, false, false},
+        {"display byte 2", std::string("\x80\x80\x02", 3), 128, 128, true, true},
         {"display byte 7", std::string("\x80\x80\x07", 3), 128, 128, true, true},
         {"empty", "", 128, 128, true, true},
         {"one byte", std::string("\x00", 1), 0, 128, true, true},
