@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "field/FieldKaboom.h"
 #include "field/MushroomField.h"
@@ -38,17 +40,35 @@ protected:
         delete wasp;
     }
 
+    // Longer than the longest wait (10999 ticks) and a whole flight: a wasp that has not done what
+    // is waited for by then never will, and the test ends with what it saw last.
+    static constexpr long Deadline = 100000;
+    void giveUp(const char* waitingFor) const
+    {
+        throw std::runtime_error(std::string("no ") + waitingFor + " in " + std::to_string(Deadline) + " ticks: active " +
+                                 std::to_string(wasp->active) + ", wait " + std::to_string(wasp->entryWait) + ", at (" +
+                                 std::to_string(wasp->x) + ", " + std::to_string(wasp->y) + ")");
+    }
+    // Creature ticks until the wait is over.
+    void waitOut()
+    {
+        for (long t = 0; wasp->entryWait > 0; ++t) {
+            if (t == Deadline) giveUp("end of the wait");
+            wasp->update(playerX, playerY);
+        }
+    }
     // Enters the wave and runs to the end of the wait: the next update chooses the height.
     void enterAndWait(int wave = 9)
     {
         wasp->startWave(wave, random);
-        while (wasp->entryWait > 0) wasp->update(playerX, playerY);
+        waitOut();
     }
     // Runs creature ticks until the next step has been taken.
     void step()
     {
         bool stepped = false;
-        while (!stepped) {
+        for (long t = 0; !stepped; ++t) {
+            if (t == Deadline) giveUp("step");
             stepped = wasp->y != -1 && wasp->countdown == 1;
             wasp->update(playerX, playerY);
         }
@@ -249,7 +269,8 @@ TEST_F(WaspTest, ShotOrExplodedItScores500StopsTheBuzzAndEntersAgain)
         EXPECT_EQ(wasp->y, -1);
         EXPECT_EQ(wasp->x, 752);
         EXPECT_TRUE(wasp->active);
-        while (wasp->entryWait > 0) {
+        for (long t = 0; wasp->entryWait > 0; ++t) {
+            if (t == Deadline) giveUp("end of the wait");
             wasp->update(playerX, playerY);
             ASSERT_EQ(wasp->buzz(), Buzz::None);
         }

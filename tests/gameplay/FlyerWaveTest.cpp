@@ -1,5 +1,9 @@
 // The butterfly and the wasp in the wave loop: their rows of the scoring table, their touch in
 // the player row, and the wasp's buzz following slow motion and stopping when the wave ends.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
 #include "creatures/Butterfly.h"
 #include "creatures/Wasp.h"
 #include "field/FieldKaboom.h"
@@ -37,6 +41,21 @@ protected:
     }
     // The creature steps run on every tick, as in play.
     void creaturesMove() { loop->creatureCountdown = 1; }
+    // Ticks until done() holds; a wave where it has not come in twice the wasp's longest wait
+    // (10999 ticks) never brings it, and the test ends with what it saw last.
+    void ticksUntil(const std::function<bool()>& done, const char* waitingFor)
+    {
+        const long deadline = 25000;
+        for (long t = 0; !done(); ++t) {
+            const Wasp& w = game.roster->wasp();
+            if (t == deadline)
+                throw std::runtime_error(std::string("no ") + waitingFor + " in " + std::to_string(deadline) +
+                                         " ticks: wasp active " + std::to_string(w.active) + ", wait " +
+                                         std::to_string(w.entryWait) + ", at (" + std::to_string(w.x) + ", " +
+                                         std::to_string(w.y) + "), slow level " + std::to_string(loop->slowLevel));
+            ticks(1);
+        }
+    }
     // Whether the running explosions look exactly like one started at (x, y).
     bool explosionAt(int x, int y)
     {
@@ -126,7 +145,7 @@ TEST_F(FlyerWaveTest, BuzzTurnsSlowWithTheFirstSlowerStepAndNormalWithTheFirstFa
     game.swarm->chains.front().countdown = 1 << 30;  // the chain stays where it is
     game.roster->wasp().startWave(9, game.random);
     creaturesMove();
-    while (!FSOUND_IsPlaying(sound.buzzChannel())) ticks(1);
+    ticksUntil([&] { return FSOUND_IsPlaying(sound.buzzChannel()); }, "buzz");
     EXPECT_EQ(buzzing(), Sounds.waspBuzzNormal);
     loop->startSlowMotion();
     ticks(99);
@@ -151,10 +170,13 @@ TEST_F(FlyerWaveTest, TheBuzzLoopsStartsWithTheHeightAndStartsAgainWhenCutOnItsO
     game.swarm->chains.front().countdown = 1 << 30;
     game.roster->wasp().startWave(9, game.random);
     creaturesMove();
-    while (game.roster->wasp().y == -1) {
-        ASSERT_FALSE(FSOUND_IsPlaying(sound.buzzChannel())) << "silent until its height is chosen";
-        ticks(1);
-    }
+    bool buzzedEarly = false;
+    ticksUntil([&] {
+        if (game.roster->wasp().y != -1) return true;
+        buzzedEarly = FSOUND_IsPlaying(sound.buzzChannel());
+        return buzzedEarly;
+    }, "height chosen");
+    ASSERT_FALSE(buzzedEarly) << "silent until its height is chosen";
     EXPECT_EQ(buzzing(), Sounds.waspBuzzNormal);
     const int channel = sound.buzzChannel();
     FSOUND_StopSound(channel);  // as if something had cut it
@@ -171,10 +193,10 @@ TEST_F(FlyerWaveTest, TheWaveEndStopsTheBuzzAndSetsItBackToNormalWhateverTheResu
         for (GameState result : {WaveWon, PlayerKilled, Menu}) {
             game.roster->wasp().startWave(9, game.random);
             creaturesMove();
-            while (!FSOUND_IsPlaying(sound.buzzChannel())) ticks(1);
+            ticksUntil([&] { return FSOUND_IsPlaying(sound.buzzChannel()); }, "buzz");
             if (slowed) {
                 loop->startSlowMotion();
-                while (loop->slowLevel < 3) ticks(1);
+                ticksUntil([&] { return loop->slowLevel >= 3; }, "slow level 3");
                 ASSERT_EQ(buzzing(), Sounds.waspBuzzSlow);
             }
             game.text->addScore(500, 100, 100, 255, true);

@@ -9,6 +9,8 @@
 #include "creatures/Slug.h"
 #include "creatures/Spider.h"
 #include "creatures/Wasp.h"
+#include "field/MushroomField.h"
+#include "field/MushroomKind.h"
 #include "gameplay/GameObjects.h"
 #include "gameplay/Roster.h"
 #include "pede/PedeSwarm.h"
@@ -95,6 +97,10 @@ std::vector<std::string> SoakChecks::run(const GameObjects& game)
     if (game.progress.score < lastScore_) faults.push_back("the score fell from " + std::to_string(lastScore_) + " to " + std::to_string(game.progress.score));
     lastScore_ = game.progress.score;
     if (game.progress.lives < 0 || game.progress.lives > 3) faults.push_back("lives " + std::to_string(game.progress.lives) + ", outside 0..3");
+    // A wave's field starts without red toadstools; only the dragonfly plants them, three at most.
+    int red = 0;
+    for (const FieldCell& cell : game.field->cells) red += cell.kind == RedToadstool;
+    if (red > 3) faults.push_back(std::to_string(red) + " red toadstools in the field, more than the dragonfly's three a wave");
     std::vector<Place> places;
     for (const Bounds& b : boundsTable()) {
         places.clear();
@@ -102,5 +108,14 @@ std::vector<std::string> SoakChecks::run(const GameObjects& game)
         for (Place p : places)
             if (p.x < b.minX || p.x > b.maxX || p.y < b.minY || p.y > b.maxY) faults.push_back(describe(b.what, p, b));
     }
+    return faults;
+}
+
+std::vector<std::string> SoakChecks::afterLoss(const GameObjects& game, bool gameOver) const
+{
+    std::vector<std::string> faults;
+    const int lives = game.progress.lives;
+    if (gameOver && lives != 0) faults.push_back("the game ended with " + std::to_string(lives) + " lives left");
+    if (!gameOver && lives == 0) faults.push_back("the game went on after the last life was lost");
     return faults;
 }

@@ -58,6 +58,7 @@ GameState SoakRun::step(GameState state)
         ++deaths;
         state = GameRun::step(PlayerKilled, game_);
         if (state == GameOver) ++gamesOver;
+        report(checks_.afterLoss(game_, state == GameOver));
         return state;
     default:  // Menu, GameOver: the player picks PLAY
         return NewGame;
@@ -138,7 +139,12 @@ std::string SoakRun::chainsNow() const
 bool SoakRun::check()
 {
     if (game_.progress.score > bestScore) bestScore = game_.progress.score;
-    std::vector<std::string> faults = checks_.run(game_);
+    return report(checks_.run(game_));
+}
+
+// The first fault found, with where in the run it was; true when there is none.
+bool SoakRun::report(const std::vector<std::string>& faults)
+{
     if (faults.empty()) return true;
     char where[96];
     std::snprintf(where, sizeof where, "wave %d, game %d, tick %ld: ", game_.progress.wave, gamesStarted, ticks);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameState.h"
@@ -38,6 +39,7 @@ private:
     void runLivesAnimation();
     void runBonus();
     bool check();
+    bool report(const std::vector<std::string>& faults);
     std::string chainsNow() const;
 
     GameObjects& game_;
