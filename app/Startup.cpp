@@ -15,7 +15,6 @@
 #include "platform/PadInput.h"
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
-#include "recording/RecordSeam.h"
 #include "savedata/SettingsFile.h"
 #include "sound/SoundLib.h"
 #include "text/TextFx.h"
@@ -71,7 +70,7 @@ void showOpeningCaption(GameObjects& game)
         // One frame per refresh gathers about 16 ticks; n ticks give ceil(n / 3) caption steps
         // (the rest is dropped), so the caption steps about once per 3 ms.
         waitForFrame();
-        for (int n = takeTicks(); n > 0 && running; n -= 3) running = game.text->update();
+        for (int n = takeClockTicks(); n > 0 && running; n -= 3) running = game.text->update();
         clear_to_color(backBuffer(), 0);
         game.text->draw(backBuffer());
         presentFrame();

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "creatures/Wasp.h"
-#include "gameplay/GameChecked.h"
 #include "gameplay/GameRun.h"
+#include "gameplay/GameSoundtrack.h"
 #include "gameplay/GameSounds.h"
 #include "gameplay/Roster.h"
 #include "platform/QuitSignal.h"
 #include "recording/GameRecorder.h"
-#include "recording/RecordSeam.h"
+#include "recording/RecordingSeam.h"
 #include "savedata/SettingsFile.h"
 #include "screens/GameOverScreen.h"
 #include "screens/MainMenu.h"
@@ -24,13 +24,16 @@ StateMachine::StateMachine(GameObjects& game) : game_(game) {}
 GameState StateMachine::playRecordedGame()
 {
     GameRecorder recorder(gameStart(game_));
+    game_.phase = GamePhase();
+    RecordingSeam seam(game_.seamPlace, recorder);
+    GameSoundtrack soundtrack;
     GameState end;
     {
-        GameChecked checked(game_.progress);
-        RecordSeam::record(&recorder);
-        end = GameRun::play(game_);
-        RecordSeam::stop();
+        GameRun run(game_, seam, &soundtrack);
+        end = run.play();
+        seam.stop();
     }
+    soundtrack.stop();
     const bool over = end == GameOver;
     std::vector<unsigned char> finished =
         recorder.finish(game_.progress.score, game_.progress.wave, over ? GameRecorder::Over : GameRecorder::Quit);

@@ -151,7 +151,7 @@ void BM_KindAt300Cells(benchmark::State& state)
     }
     field->testSeed = 1u;
     GameRandom random;
-    field->startWave(50, random);
+    field->startWave(50, random, field->wantedSeed());
     for (int i = 0; static_cast<int>(field->cells.size()) < 300; ++i)
         field->plant((i * 37) % 640, (i * 53) % 400, Mushroom);
     PixelMask* head = ellipseMask(16, 16);

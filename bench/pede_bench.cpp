@@ -71,7 +71,7 @@ struct Scene {
 
         field->testSeed = 1u;
         GameRandom random;
-        field->startWave(50, random);
+        field->startWave(50, random, field->wantedSeed());
         for (int i = 0; field->cells.size() < 300; ++i) field->plant((i * 37) % 640, (i * 53) % 400, Mushroom);
         swarm->startWave(21);
         // A bullet low in the status bar, where no chain reaches: every shot test is a miss.

@@ -16,6 +16,7 @@
 #include "gameplay/HeadlessStart.h"
 #include "gameplay/Roster.h"
 #include "gameplay/WaveLoop.h"
+#include "recording/LiveSeam.h"
 #include "pede/PedeSwarm.h"
 #include "platform/BackBuffer.h"
 #include "sprites/KaboomList.h"
@@ -50,7 +51,8 @@ void startWave(GameObjects& g, int wave, WaveLoop& loop)
 {
     g.progress.wave = wave;
     g.field->testSeed = 7u;
-    GameRun::setUpWave(g);
+    LiveSeam seam;
+    GameRun::setUpWave(g, seam);
     loop.begin();
 }
 
@@ -60,7 +62,8 @@ void BM_PlayWaves(benchmark::State& state)
     const int wave = static_cast<int>(state.range(0));
     long ticks = 0;
     for (auto _ : state) {
-        WaveLoop loop(g);
+        LiveSeam seam;
+        WaveLoop loop(g, seam);
         startWave(g, wave, loop);
         for (int t = 0; t < 60000 && loop.result == Playing; ++t, ++ticks) {
             scriptInput(t);
@@ -91,7 +94,8 @@ void BM_WorstTick(benchmark::State& state)
     double raw = 0;
     long ticks = 0;
     for (auto _ : state) {
-        WaveLoop loop(g);
+        LiveSeam seam;
+        WaveLoop loop(g, seam);
         startWave(g, wave, loop);
         for (int t = 0; t < 60000 && loop.result == Playing; ++t, ++ticks) {
             scriptInput(t);
@@ -115,7 +119,8 @@ BENCHMARK(BM_WorstTick)->Arg(5)->Arg(21)->Iterations(3)->Unit(benchmark::kMillis
 void BM_ComposeFrame(benchmark::State& state)
 {
     GameObjects& g = *game();
-    WaveLoop loop(g);
+    LiveSeam seam;
+    WaveLoop loop(g, seam);
     startWave(g, 21, loop);
     for (int t = 0; t < 3000; ++t) {
         scriptInput(t);
@@ -152,7 +157,8 @@ void playInto(GameObjects& g, WaveLoop& loop)
 void BM_Snapshot(benchmark::State& state)
 {
     GameObjects& g = *game();
-    WaveLoop loop(g);
+    LiveSeam seam;
+    WaveLoop loop(g, seam);
     playInto(g, loop);
     for (auto _ : state) {
         GameObjects snapshot(g);
@@ -166,7 +172,8 @@ BENCHMARK(BM_Snapshot)->Unit(benchmark::kMicrosecond);
 void BM_Restore(benchmark::State& state)
 {
     GameObjects& g = *game();
-    WaveLoop loop(g);
+    LiveSeam seam;
+    WaveLoop loop(g, seam);
     playInto(g, loop);
     const GameObjects snapshot(g);
     for (auto _ : state) {

@@ -8,7 +8,6 @@
 #include "core/GameRandom.h"
 #include "platform/Assets.h"
 #include "platform/ScreenSize.h"
-#include "recording/RecordSeam.h"
 #include "sprites/Bullet.h"
 
 namespace {
@@ -68,13 +67,18 @@ void MushroomField::clearAll()
     deadlyKabooms[1].state = 0;
 }
 
-void MushroomField::startWave(int wave, GameRandom& random)
+unsigned MushroomField::wantedSeed() const
+{
+    return testSeed ? *testSeed : static_cast<unsigned>(time(NULL));
+}
+
+void MushroomField::startWave(int wave, GameRandom& random, unsigned seed)
 {
     const int cols = screenW() / CellSize;
     const int rows = screenH() / CellSize;
     int target = std::min(5 * wave + 40, MostMushrooms);
     clearAll();
-    random.seed(RecordSeam::seed(testSeed ? *testSeed : static_cast<unsigned>(time(NULL))));
+    random.seed(seed);
     if (wave > 7) placeRandomPurple(cols, rows, random);
     if (wave > 15) placeRandomPurple(cols, rows, random);
     // Whole passes over the columns; rows drawn below the plantable area are simply refused.

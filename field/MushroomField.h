@@ -27,9 +27,11 @@ public:
     // Loads and cuts every picture of the field; the field starts empty.
     MushroomField();
 
-    // Throws away every cell and explosion, seeds random for the wave (the clock's time, or the
-    // recorded seed in a replay) and grows a new random field from it.
-    void startWave(int wave, GameRandom& random);
+    // Throws away every cell and explosion, seeds random for the wave with seed and grows a new
+    // random field from it.
+    void startWave(int wave, GameRandom& random, unsigned seed);
+    // The seed a new wave asks for: the clock's time, or testSeed (a replay gives the recorded one).
+    unsigned wantedSeed() const;
     // Adds a cell of kind at the grid place containing (x, y); false outside the plantable area
     // or on a taken place.
     bool plant(int x, int y, int kind);

@@ -4,32 +4,29 @@
 
 #include <allegro.h>
 
+#include "gameplay/GameCues.h"
 #include "gameplay/GameProgress.h"
 
 class TextFx;
 
 class BonusScreen {
 public:
-    // Computes the bonuses from the wave's counters and flags; they are paid into progress's score.
-    explicit BonusScreen(GameProgress& progress);
+    BonusScreen() = default;
+    // Computes the bonuses from the wave's counters and flags.
+    explicit BonusScreen(const GameProgress& progress);
 
-    // One tick of the counting.
-    void tick();
+    // One tick of the counting, paid into progress's score; each payment asks for a ding.
+    void tick(GameProgress& progress, GameCues& cues);
     // One pass of input (fire or Escape down); false once the screen is to be left.
-    bool input(bool pressed);
-    void draw(BITMAP* bmp, const TextFx& text) const;
+    bool input(GameProgress& progress, bool pressed);
+    void draw(BITMAP* bmp, const TextFx& text, const GameProgress& progress) const;
     bool anyLeft() const { return greenBonus + headsBonus + accuracyBonus > 0; }
 
-    int accuracy;
-    int greenBonus;
-    int headsBonus;
-    int accuracyBonus;
+    int accuracy = 100;
+    int greenBonus = 0;
+    int headsBonus = 0;
+    int accuracyBonus = 0;
     int countdown = 1000;
     bool held = true;
     bool running = true;
-
-private:
-    GameProgress& progress_;
 };
-
-void runBonusScreen(const TextFx& text, GameProgress& progress);

@@ -16,7 +16,8 @@ GameObjects::~GameObjects()
     destroy();
 }
 
-GameObjects::GameObjects(const GameObjects& other) : progress(other.progress), random(other.random), wave(other.wave), cues(other.cues)
+GameObjects::GameObjects(const GameObjects& other) : progress(other.progress), random(other.random), wave(other.wave), cues(other.cues), phase(other.phase),
+      seamPlace(other.seamPlace)
 {
     if (!other.field) return;  // not created: nothing to copy
     field = std::make_unique<MushroomField>(*other.field);
@@ -41,6 +42,8 @@ GameObjects& GameObjects::operator=(const GameObjects& other)
     random = other.random;
     wave = other.wave;
     cues = other.cues;
+    phase = other.phase;
+    seamPlace = other.seamPlace;
     return *this;
 }
 

@@ -7,8 +7,10 @@
 
 #include "core/GameRandom.h"
 #include "gameplay/GameCues.h"
+#include "gameplay/GamePhase.h"
 #include "gameplay/GameProgress.h"
 #include "gameplay/WaveCounters.h"
+#include "recording/SeamPlace.h"
 
 class Bullet;
 class KaboomList;
@@ -21,8 +23,8 @@ class TextFx;
 struct GameObjects {
     GameObjects();
     ~GameObjects();
-    // A snapshot: a copy of every object and of the progress and the generator. The pictures are
-    // shared with the original, never copied.
+    // A snapshot: a copy of every object and of the progress, the generator, the game's state and
+    // its place at the recording seam. The pictures are shared with the original, never copied.
     GameObjects(const GameObjects& other);
     // Puts a snapshot back: every object takes the other's state in place (both must be created).
     GameObjects& operator=(const GameObjects& other);
@@ -38,6 +40,8 @@ struct GameObjects {
     GameRandom random;  // seeded by the field at every wave's start
     WaveCounters wave;  // where the running wave stands
     GameCues cues;      // effects asked for and not yet played
+    GamePhase phase;    // which of the game's own states it is in
+    SeamPlace seamPlace;  // where it stands at the recording seam
 
     // Makes every object in the game's fixed order.
     void create();

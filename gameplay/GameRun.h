@@ -1,19 +1,80 @@
-// GameRun: one game through its own states, from a new game to its end: the wave's intro, the wave,
-// the bonuses after a won wave, a lost life. A played game and a replayed one run it alike.
+// GameRun: one game through its own states, one pass at a time: the wave's intro and its reveal,
+// the lives animation, the wave, the pause, the bonuses after a won wave, a lost life, the end.
+// Where the game stands is the game's own value (GameObjects::phase, ::seamPlace), so a game put
+// back from a snapshot goes on from there; the run keeps only the pictures it draws with. A played
+// game, a recorded one and a replayed one run alike, through their seam.
 #pragma once
+
+#include <allegro.h>
 
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameState.h"
+#include "gameplay/WaveLoop.h"
+
+class GameSoundtrack;
+class RecordSeam;
 
 class GameRun {
 public:
-    // From NewGame to the game's end: GameOver, Menu (quit from the pause), or where it stood when
-    // the program was asked to quit.
-    static GameState play(GameObjects& game);
-    // One of the game's own states (NewGame, StartWave, Playing, WaveWon, PlayerKilled); the next.
-    static GameState step(GameState state, GameObjects& game);
-    // Every object set up for the wave (a new wave, or the same one again after a lost life).
-    static void setUpWave(GameObjects& game);
-    // The state is one of the game's own, and the program goes on.
-    static bool goesOn(GameState state);
+    // Runs game through seam (neither owned; the seam stands on the game's own place, and from now
+    // on folds the game's score, lives and wave into every loop's check, also when it stops after
+    // the run); soundtrack, when given, plays what it asks for.
+    GameRun(GameObjects& game, RecordSeam& seam, GameSoundtrack* soundtrack = nullptr);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // From where the game stands (a new game at first) to its end: GameOver, or Menu (quit from
+    // the pause, or the seam left the game). Paced by the seam: a paced run sleeps between passes
+    // and shows a frame once per refresh; an unpaced one does neither.
+    GameState play();
+    // One pass of the game's current state; false once the game has ended.
+    bool pass();
+    // The picture of where the game stands, over what frame shows (a reveal grows over it).
+    void draw(BITMAP* frame);
+
+    // A new game: 3 lives, score 0, wave 1, no bullet left from the last game.
+    static void newGame(GameObjects& game);
+    // Every object set up for the wave (a new wave, or the same one again after a lost life); the
+    // field's seed passes through seam.
+    static void setUpWave(GameObjects& game, RecordSeam& seam);
+    // A life lost: the bullet and the texts cleared; true while lives are left.
+    static bool loseLife(GameObjects& game);
+
+private:
+    void introPass();
+    void revealPass(void (GameRun::*next)());
+    void livesPass();
+    void wavePass();
+    void pausePass();
+    void resumePass();
+    void fadeBackPass();
+    void bonusPass();
+
+    void enterIntro();
+    void enterIntroHold();
+    void enterWave();
+    void enterLives();
+    void enterWavePlay();
+    void enterPause();
+    void endPause();
+    void leaveWave();
+    void leave();
+    void end(GameState how);
+    bool introKeyDown();
+    bool handsOn() const;
+
+    void drawPhase(BITMAP* frame);
+    void makePictures(BITMAP* frame);
+    void dropPictures();
+
+    GameObjects& game_;
+    RecordSeam& seam_;
+    GameSoundtrack* soundtrack_;
+    WaveLoop wave_;
+    // Pictures drawn from the game's state when their state is first drawn; never part of it.
+    BITMAP* intro_ = nullptr;
+    BITMAP* reveal_ = nullptr;
+    BITMAP* paused_ = nullptr;
+    GamePhase::Kind drawn_ = GamePhase::Start;
 };

@@ -1,9 +1,9 @@
 // HotItem: magnifying a hovered rectangle and reading fire on the screens.
 #include "gameplay/HotItem.h"
 
+#include "platform/HeldControls.h"
 #include "platform/MouseSeam.h"
 #include "platform/QuitSignal.h"
-#include "recording/RecordSeam.h"
 
 void magnifyRegion(BITMAP* bmp, int X, int Y, int w, int h)
 {
@@ -16,7 +16,7 @@ void magnifyRegion(BITMAP* bmp, int X, int Y, int w, int h)
 
 bool fireIsDown()
 {
-    return RecordSeam::leftButton() || RecordSeam::keyDown(KEY_SPACE);
+    return MouseSeam::leftButtonLive() || HeldControls::keyDown(KEY_SPACE, false);
 }
 
 void waitForFireUp()

@@ -16,7 +16,7 @@ struct HotItem {
 
 // Redraws the rectangle (X, Y, w, h) of bmp at twice its size, same left edge and vertical centre.
 void magnifyRegion(BITMAP* bmp, int X, int Y, int w, int h);
-// Fire on the screens: the left mouse button or Space.
+// Fire on the menus: the left mouse button or Space as the hand holds them (a menu is never recorded).
 bool fireIsDown();
 // Waits, 1 ms at a time, until fire is released.
 void waitForFireUp();

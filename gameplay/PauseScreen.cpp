@@ -1,20 +1,10 @@
-// PauseScreen: the dimmed picture, the input rules and the music cross-fade.
+// PauseScreen: the dimmed picture, the input rules and the cross-fade's level.
 #include "gameplay/PauseScreen.h"
 
-#include "gameplay/GameSounds.h"
 #include "gameplay/GameState.h"
-#include "gameplay/HotItem.h"
-#include "platform/BackBuffer.h"
-#include "platform/FramePacer.h"
-#include "platform/MouseSeam.h"
-#include "platform/QuitSignal.h"
-#include "platform/TickClock.h"
-#include "player/Player.h"
-#include "recording/RecordSeam.h"
-#include "savedata/SettingsFile.h"
 #include "text/TextFx.h"
 
-PauseScreen::PauseScreen(bool escapeHeld) : escHeld_(escapeHeld), top_(RecordSeam::musicVolume(currentSettings().musicVolume)) {}
+PauseScreen::PauseScreen(bool escapeHeld, int top) : escHeld_(escapeHeld), top_(top) {}
 
 BITMAP* PauseScreen::makePicture(BITMAP* frame, const TextFx& text)
 {
@@ -37,23 +27,12 @@ GameState PauseScreen::input(bool fire, bool escape)
     return result_;
 }
 
-// The levels run up to the volume the game follows; what sounds is the same share of the setting
-// (the two are one but in a replay of a game begun at another volume).
-void PauseScreen::setVolumes()
-{
-    int heard = top_ == currentSettings().musicVolume ? level_ : level_ * currentSettings().musicVolume / top_;
-    FMUSIC_SetMasterVolume(Sounds.pauseMusic, heard);
-    FMUSIC_SetMasterVolume(Sounds.mainMusic, currentSettings().musicVolume - heard);
-}
-
 void PauseScreen::fadeInTick()
 {
     if (level_ >= top_) return;
     if (--fadeCountdown_ != 0) return;
     ++level_;
     fadeCountdown_ = 3;
-    setVolumes();
-    if (level_ == top_) FMUSIC_SetPaused(Sounds.mainMusic, true);
 }
 
 bool PauseScreen::fadeBackTick()
@@ -62,41 +41,6 @@ bool PauseScreen::fadeBackTick()
     if (--fadeCountdown_ == 0) {
         --level_;
         fadeCountdown_ = 3;
-        setVolumes();
     }
     return level_ > 0;
-}
-
-GameState runPauseScreen(const TextFx& text, const Player& player)
-{
-    RecordSeam::beginLoop(RecordSeam::Pause);
-    BITMAP* picture = PauseScreen::makePicture(backBuffer(), text);
-    presentPicture(picture);
-    FSOUND_SetPaused(FSOUND_ALL, true);
-    FMUSIC_SetMasterVolume(Sounds.pauseMusic, 0);
-    FMUSIC_PlaySong(Sounds.pauseMusic);
-    TickCounter = 0;
-    PauseScreen pause(RecordSeam::keyDown(KEY_ESC));
-    GameState result = Paused;
-    while (result == Paused && !quitRequested()) {
-        result = pause.input(fireIsDown(), RecordSeam::keyDown(KEY_ESC));
-        for (int n = takeTicks(); n > 0; --n) pause.fadeInTick();
-    }
-    if (result == Paused) result = Menu;  // a quit signal leaves as a quit to the menu does
-    // The ticks of this wait are the fade-back's first.
-    RecordSeam::beginLoop(RecordSeam::Resume);
-    int waited = 0;
-    while (RecordSeam::keyDown(KEY_ESC) && !quitRequested()) waited += takeTicks();
-    FMUSIC_SetPaused(Sounds.mainMusic, false);
-    bool fading = result == Playing && pause.level() > 0;
-    while (fading && !quitRequested()) {
-        for (int n = takeTicks() + waited; n > 0 && fading; --n) fading = pause.fadeBackTick();
-        waited = 0;
-    }
-    FMUSIC_StopSong(Sounds.pauseMusic);
-    FMUSIC_SetMasterVolume(Sounds.mainMusic, currentSettings().musicVolume);
-    FSOUND_SetPaused(FSOUND_ALL, false);
-    destroy_bitmap(picture);
-    MouseSeam::place(player.x, player.y);
-    return result;
 }

@@ -1,20 +1,19 @@
-// PauseScreen: the last frame dimmed through a checkerboard with "Paused"; effects paused and the
-// main music cross-faded into the pause music; fire resumes, a fresh Escape quits to the menu.
+// PauseScreen: the last frame dimmed through a checkerboard with "Paused", and the cross-fade from
+// the main music into the pause music as a level the game's sound follows; fire resumes, a fresh
+// Escape quits to the menu.
 #pragma once
 
 #include <allegro.h>
 
 #include "gameplay/GameState.h"
-#include "recording/RecordSeam.h"
 
 class TextFx;
-class Player;
 
 class PauseScreen {
 public:
-    // escapeHeld: Escape is down as the pause begins (the press that opened it). The fade runs up
-    // to the music volume the game follows (RecordSeam::musicVolume).
-    explicit PauseScreen(bool escapeHeld);
+    // escapeHeld: Escape is down as the pause begins (the press that opened it). top: the music
+    // volume the game follows, which the fade runs up to.
+    PauseScreen(bool escapeHeld, int top);
 
     // The dimmed copy of frame with the texts on it (a new bitmap).
     static BITMAP* makePicture(BITMAP* frame, const TextFx& text);
@@ -24,17 +23,14 @@ public:
     void fadeInTick();
     // One tick of the fade back to the main music; true while any of it is left.
     bool fadeBackTick();
+    // How far the cross-fade has come: 0 (main music only) to top (pause music only).
     int level() const { return level_; }
+    int top() const { return top_; }
 
 private:
-    void setVolumes();
-
     bool escHeld_;
     int top_;  // the level at which the main music is silent and paused
     int level_ = 0;
     int fadeCountdown_ = 10;
     GameState result_ = Paused;
 };
-
-// Runs the pause; returns Playing (resume) or Menu (quit). Puts the pointer back on the player.
-GameState runPauseScreen(const TextFx& text, const Player& player);

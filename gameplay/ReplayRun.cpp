@@ -1,15 +1,13 @@
-// ReplayRun: a game's own states driven by a recording through RecordSeam.
+// ReplayRun: a game's own states driven by a recording through a replaying seam.
 #include "gameplay/ReplayRun.h"
 
 #include "creatures/Wasp.h"
-#include "gameplay/GameChecked.h"
 #include "gameplay/GameRun.h"
+#include "gameplay/GameSoundtrack.h"
 #include "gameplay/GameSounds.h"
-#include "gameplay/GameState.h"
 #include "gameplay/Roster.h"
-#include "platform/QuitSignal.h"
 #include "recording/GameReplay.h"
-#include "recording/RecordSeam.h"
+#include "recording/ReplayingSeam.h"
 
 namespace {
 
@@ -34,21 +32,24 @@ ReplayOutcome ReplayRun::play(const GameObjects& game, const std::vector<unsigne
     // which its next game goes on from, above all. The copy begins with the recording's.
     GameObjects replayed(game);
     replayed.roster->wasp().entries = tape.start.waspEntries;
+    replayed.phase = GamePhase();
+    ReplayingSeam seam(replayed.seamPlace, tape, paced);
+    GameSoundtrack soundtrack;
     {
-        GameChecked checked(replayed.progress);
-        RecordSeam::replay(&tape, paced);
-        GameRun::play(replayed);
-        out.followed = RecordSeam::stop();
+        GameRun run(replayed, seam, paced ? &soundtrack : nullptr);
+        run.play();
+        out.followed = seam.stop();
     }
-    out.interrupted = RecordSeam::interrupted();
-    out.problem = RecordSeam::problem();
+    if (paced) soundtrack.stop();
+    out.interrupted = seam.interrupted();
+    out.problem = seam.problem();
     out.score = replayed.progress.score;
     out.wave = replayed.progress.wave;
-    out.ticks = RecordSeam::ticks();
+    out.ticks = seam.ticks();
     out.matches = out.followed && out.score == tape.score && out.wave == tape.wave && out.ticks == tape.ticks;
     if (out.followed && !out.matches)
         out.problem = "the replay ends with " + resultText(out.score, out.wave, out.ticks) + " where the recording has " +
                       resultText(tape.score, tape.wave, tape.ticks);
-    FMUSIC_StopSong(Sounds.mainMusic);
+    if (paced) FMUSIC_StopSong(Sounds.mainMusic);
     return out;
 }

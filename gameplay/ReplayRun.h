@@ -24,6 +24,8 @@ struct ReplayOutcome {
 
 class ReplayRun {
 public:
-    // Plays the recording on a copy of game's objects: game itself is left as it was.
+    // Plays the recording on a copy of game's objects: game itself is left as it was. Paced, it is
+    // shown and heard; unpaced, it touches nothing of the program's (no frame, no sound), so
+    // several may run at once on threads of their own.
     static ReplayOutcome play(const GameObjects& game, const std::vector<unsigned char>& recording, bool paced);
 };

@@ -1,16 +1,10 @@
-// WaveIntro: composing the intro picture and waiting for the player.
+// WaveIntro: composing the intro picture.
 #include "gameplay/WaveIntro.h"
 
 #include <cstdio>
 
 #include "gameplay/SharedPictures.h"
-#include "gameplay/TileTransition.h"
-#include "platform/FramePacer.h"
-#include "platform/MouseSeam.h"
-#include "platform/QuitSignal.h"
 #include "platform/ScreenSize.h"
-#include "platform/TickClock.h"
-#include "recording/RecordSeam.h"
 #include "text/TextFx.h"
 
 namespace {
@@ -55,23 +49,4 @@ BITMAP* makeIntroPicture(const TextFx& text, int wave)
     text.drawTitle(picture, level, 0, 200, makecol(250, 250, 250));
     text.drawHeading(picture, waveName(wave), 0, 250);
     return picture;
-}
-
-static bool introKeyDown()
-{
-    return RecordSeam::leftButton() || RecordSeam::keyDown(KEY_SPACE) || RecordSeam::keyDown(KEY_ESC);
-}
-
-void runWaveIntro(const TextFx& text, int wave)
-{
-    BITMAP* picture = makeIntroPicture(text, wave);
-    playTileTransition(picture);
-    presentPicture(picture);
-    // Both waits look at the input once per pass of at least 1 ms; the second one ends after 5 s.
-    RecordSeam::beginLoop(RecordSeam::Intro);
-    while (introKeyDown() && !quitRequested()) takeTicks();
-    TickCounter = 0;
-    int waited = 0;
-    while (!introKeyDown() && waited <= 4999 && !quitRequested()) waited += takeTicks();
-    destroy_bitmap(picture);
 }

@@ -5,40 +5,18 @@
 #include "field/FieldCell.h"
 #include "field/MushroomField.h"
 #include "gameplay/GameState.h"
-#include "gameplay/PauseScreen.h"
 #include "gameplay/Roster.h"
 #include "gameplay/SharedPictures.h"
 #include "gameplay/StatusBar.h"
-#include "gameplay/TileTransition.h"
-#include "gameplay/WaveSound.h"
 #include "pede/PedeSwarm.h"
-#include "platform/BackBuffer.h"
-#include "platform/DisplayMode.h"
-#include "platform/FocusLoss.h"
-#include "platform/FramePacer.h"
-#include "platform/PointerHold.h"
-#include "platform/QuitSignal.h"
-#include "platform/ScreenSize.h"
-#include "platform/TickClock.h"
 #include "player/Player.h"
 #include "recording/RecordingCodec.h"
 #include "recording/RecordSeam.h"
-#include "savedata/SettingsFile.h"
 #include "sprites/Bullet.h"
 #include "sprites/KaboomList.h"
 #include "text/TextFx.h"
 
 namespace {
-
-// Black, the grass and the field: the ground every wave picture starts from. The black only
-// shows where the grass picture does not reach, so a grass picture that covers the whole
-// bitmap saves clearing it on every frame.
-void drawGround(BITMAP* bmp, GameObjects& game)
-{
-    if (SharedPictures::grass()->w < bmp->w || SharedPictures::grass()->h < bmp->h) clear_to_color(bmp, 0);
-    blit(SharedPictures::grass(), bmp, 0, 0, 0, 0, SharedPictures::grass()->w, SharedPictures::grass()->h);
-    game.field->draw(bmp);
-}
 
 // Every cell of the field folded into one number, for a recorded game's check.
 std::uint32_t fieldCheck(const MushroomField& field)
@@ -51,32 +29,43 @@ std::uint32_t fieldCheck(const MushroomField& field)
 
 } // namespace
 
-WaveLoop::WaveLoop(GameObjects& game)
+// Black, the grass and the field: the ground every wave picture starts from. The black only
+// shows where the grass picture does not reach, so a grass picture that covers the whole
+// bitmap saves clearing it on every frame.
+void WaveLoop::drawGround(BITMAP* bmp, const GameObjects& game)
+{
+    if (SharedPictures::grass()->w < bmp->w || SharedPictures::grass()->h < bmp->h) clear_to_color(bmp, 0);
+    blit(SharedPictures::grass(), bmp, 0, 0, 0, 0, SharedPictures::grass()->w, SharedPictures::grass()->h);
+    game.field->draw(bmp);
+}
+
+WaveLoop::WaveLoop(GameObjects& game, RecordSeam& seam)
     : result(game.wave.result),
       musicSpeed(game.wave.musicSpeed),
       slowTimer(game.wave.slowTimer),
       slowLevel(game.wave.slowLevel),
       creatureCountdown(game.wave.creatureCountdown),
       rampCountdown(game.wave.rampCountdown),
-      game_(game)
+      game_(game),
+      seam_(seam)
 {
-    game.wave = WaveCounters();
 }
 
 void WaveLoop::begin()
 {
+    game_.wave = WaveCounters();
     game_.kabooms->clear();
-    TickCounter = 0;
+    seam_.freshTicks();
     game_.progress.shots = 0;
     game_.progress.hits = 0;
 }
 
 void WaveLoop::tick()
 {
-    RecordSeam::tickBegins();
+    seam_.tickBegins();
     step();
     const Player& player = *game_.player;
-    RecordSeam::tickEnds(static_cast<std::uint32_t>(game_.progress.score) * 31u +
+    seam_.tickEnds(static_cast<std::uint32_t>(game_.progress.score) * 31u +
                          static_cast<std::uint32_t>(player.x << 16 | player.y));
 }
 
@@ -88,7 +77,7 @@ void WaveLoop::step()
     game_.field->update();
     game_.kabooms->update();
     game_.bullet->update();
-    if (game_.player->update(*game_.field)) result = PlayerKilled;
+    if (game_.player->update(*game_.field, seam_)) result = PlayerKilled;
     if (result == PlayerKilled) return;
     if (scoreCentipedes()) return;
     scoreCreatures();
@@ -211,7 +200,7 @@ void WaveLoop::shootField()
 
 void WaveLoop::fire()
 {
-    if (game_.bullet->inFlight() || !game_.player->fireRequested()) return;
+    if (game_.bullet->inFlight() || !game_.player->fireRequested(seam_)) return;
     game_.cues.add(GameCues::Fire);
     ++game_.progress.shots;
     game_.bullet->fire(game_.player->x + 10, game_.player->y);
@@ -231,81 +220,8 @@ void WaveLoop::drawFrame(BITMAP* bmp)
 
 void WaveLoop::end()
 {
-    RecordSeam::check(fieldCheck(*game_.field));
-    RecordSeam::check(static_cast<std::uint32_t>(game_.swarm->chains.size()));
+    seam_.check(fieldCheck(*game_.field));
+    seam_.check(static_cast<std::uint32_t>(game_.swarm->chains.size()));
     for (Creature* creature : game_.roster->inOrder(Roster::StepOrder)) creature->leaveWave();
     game_.text->clear();
-}
-
-namespace {
-
-// The wave's first picture, revealed by the tile transition.
-void revealWave(GameObjects& game)
-{
-    BITMAP* picture = create_bitmap(screenW(), screenH());
-    drawGround(picture, game);
-    StatusBar::draw(picture, *game.player, game.progress);
-    game.player->drawLivesAnim(picture);
-    playTileTransition(picture);
-    destroy_bitmap(picture);
-}
-
-// After a new game or a lost life, a life icon flies from the status bar to the player's place.
-void runLivesAnimation(GameObjects& game)
-{
-    GameProgress& progress = game.progress;
-    if (!progress.livesAnimationDue()) return;
-    RecordSeam::beginLoop(RecordSeam::Lives);
-    game.player->startLivesAnim(progress.lives);
-    bool arrived = false;
-    while (!arrived && !quitRequested()) {
-        sleepUntilPollOrFrame();
-        for (int n = takeTicks(); n > 0; --n) arrived = game.player->updateLivesAnim() || arrived;
-        if (!frameDue() && !arrived) continue;
-        drawGround(backBuffer(), game);
-        StatusBar::draw(backBuffer(), *game.player, progress);
-        game.player->drawLivesAnim(backBuffer());
-        presentFrame();
-    }
-    progress.livesShown = progress.lives;
-}
-
-} // namespace
-
-GameState runWave(GameObjects& game)
-{
-    WaveLoop loop(game);
-    WaveSound sound;
-    loop.begin();
-    sound.begin();
-    FocusLoss::clear();  // only a loss from now on pauses this wave
-    revealWave(game);
-    runLivesAnimation(game);
-    RecordSeam::beginLoop(RecordSeam::Wave);
-    while (loop.result == Playing && !quitRequested()) {
-        // The window losing the focus pauses the wave as Escape does: the player is elsewhere.
-        if (RecordSeam::escapeDown(FocusLoss::take())) {
-            PointerHold::release();  // the pointer is free in the pause
-            if (runPauseScreen(*game.text, *game.player) == Menu) {
-                loop.result = Menu;
-                break;
-            }
-            FocusLoss::clear();  // what happened to the focus while paused is over
-            RecordSeam::beginLoop(RecordSeam::Wave);  // the wave goes on as a loop of its own
-        }
-        // The picture's edge is the shooter's edge while the wave is played; a replay leaves the
-        // player's pointer alone.
-        if (!RecordSeam::replaying()) PointerHold::hold(DisplayMode::scale());
-        sleepUntilPollOrFrame();
-        for (int n = takeTicks(); n > 0; --n) loop.tick();
-        sound.hear(game);
-        if (!frameDue() && loop.result == Playing) continue;
-        loop.drawFrame(backBuffer());
-        presentFrame();
-    }
-    if (loop.result == Playing) loop.result = Menu;  // a quit signal leaves as a quit to the menu does
-    PointerHold::release();
-    loop.end();
-    sound.end();
-    return loop.result;
 }

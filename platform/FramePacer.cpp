@@ -53,7 +53,6 @@ namespace {
 
 FramePacer SharedPacer(FramePacer::DefaultRate, FramePacer::steadyMicros);
 long ShownCount = 0;
-bool Unpaced = false;
 
 // With SCOLOPENDRA_FRAME_STATS set, a line "frames N at T ms" goes to stderr about once a
 // second of presenting, for tools/measure-frames.sh.
@@ -76,19 +75,9 @@ void pacePresents(int refreshRate)
     SharedPacer = FramePacer(refreshRate, FramePacer::steadyMicros);
 }
 
-void setUnpacedRun(bool on)
-{
-    Unpaced = on;
-}
-
-bool unpacedRun()
-{
-    return Unpaced;
-}
-
 bool frameDue()
 {
-    return !Unpaced && SharedPacer.due();
+    return SharedPacer.due();
 }
 
 void waitForFrame()
@@ -101,7 +90,6 @@ void waitForFrame()
 
 void sleepUntilPollOrFrame()
 {
-    if (Unpaced) return;
     std::int64_t wait = std::min(SharedPacer.microsUntilDue(), InputPollMicros);
     if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
 }

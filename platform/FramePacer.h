@@ -40,10 +40,6 @@ private:
 
 // The pacer all screens share; pacePresents sets it to the display's rate once the mode is set.
 void pacePresents(int refreshRate);
-// A run that is not paced (headless play, a replay as fast as it goes) shows no frame and waits for
-// nothing; the recording seam says when one begins and ends.
-void setUnpacedRun(bool on);
-bool unpacedRun();
 // True when the current pass should compose and show a frame (one per refresh).
 bool frameDue();
 // Sleeps until the next refresh: for a loop whose every pass is a shown frame.

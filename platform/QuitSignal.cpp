@@ -11,7 +11,6 @@
 namespace {
 
 volatile std::sig_atomic_t quitFlag = 0;
-bool leaveFlag = false;
 
 extern "C" void onQuitSignal(int)
 {
@@ -54,7 +53,7 @@ void installQuitSignal()
 
 bool quitRequested()
 {
-    return quitFlag != 0 || leaveFlag;
+    return quitFlag != 0;
 }
 
 void requestQuit()
@@ -65,14 +64,4 @@ void requestQuit()
 void clearQuitRequest()
 {
     quitFlag = 0;
-}
-
-void requestLeave()
-{
-    leaveFlag = true;
-}
-
-void clearLeave()
-{
-    leaveFlag = false;
 }

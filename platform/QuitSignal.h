@@ -16,8 +16,3 @@ bool quitRequested();
 void requestQuit();
 // Forgets the request (tests).
 void clearQuitRequest();
-// Asks every loop to end as a quit does, without ending the program: a replay left because the
-// player took over, or because it departed from its recording.
-void requestLeave();
-// Forgets a leave request; a quit signal stays.
-void clearLeave();

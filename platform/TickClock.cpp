@@ -3,7 +3,6 @@
 
 #include <allegro.h>
 
-#include "platform/FramePacer.h"
 
 std::atomic<int> TickCounter{0};
 
@@ -17,11 +16,6 @@ int takeClockTicks()
 {
     if (TickCounter.load(std::memory_order_relaxed) == 0) rest(1);
     return TickCounter.exchange(0);
-}
-
-void restBetweenPasses()
-{
-    if (!unpacedRun()) rest(1);
 }
 
 void installTickTimer()

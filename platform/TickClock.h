@@ -8,9 +8,7 @@ extern std::atomic<int> TickCounter;
 // Timer callback: adds one tick and does nothing else.
 void timerTick();
 // The ticks elapsed since the last call (sleeping 1 ms first when none are pending; the counter is
-// zeroed). A loop takes its ticks through the recording seam (takeTicks), which asks the clock.
+// zeroed). A game takes its ticks through its recording seam, which asks the clock.
 int takeClockTicks();
-// Sleeps 1 ms between passes, except in an unpaced run, where nothing waits.
-void restBetweenPasses();
 // Installs timerTick at 1 ms (1193 timer units) and zeroes the counter.
 void installTickTimer();

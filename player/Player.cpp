@@ -3,7 +3,6 @@
 
 #include "field/MushroomField.h"
 #include "platform/Assets.h"
-#include "platform/MouseSeam.h"
 #include "platform/ScreenSize.h"
 #include "player/ShooterAim.h"
 #include "recording/RecordSeam.h"
@@ -99,11 +98,11 @@ void Player::nextWalkFrame()
     currentFrame = (currentFrame + 1) % WalkCount;
 }
 
-bool Player::update(MushroomField& field)
+bool Player::update(MushroomField& field, RecordSeam& seam)
 {
     nextWalkFrame();
     if (dying()) return stepDeath();
-    move(field);
+    move(field, seam);
     return false;
 }
 
@@ -116,11 +115,11 @@ bool Player::stepDeath()
     return true;
 }
 
-void Player::move(MushroomField& field)
+void Player::move(MushroomField& field, RecordSeam& seam)
 {
     int mouseX = 0;
     int mouseY = 0;
-    aim.read(mouseX, mouseY);
+    aim.read(mouseX, mouseY, seam);
     targetX = limit(mouseX, 0, screenW() - WalkW);
     targetY = limit(mouseY, screenH() - 112, screenH() - 48);
 
@@ -131,7 +130,7 @@ void Player::move(MushroomField& field)
 
     // Only a place the mouse is not at is handed back to it: a warp while pointer motion is on its
     // way loses part of that motion, so free motion must never be answered with one.
-    if (targetX != mouseX || targetY != mouseY) MouseSeam::place(targetX, targetY);
+    if (targetX != mouseX || targetY != mouseY) seam.placePointer(targetX, targetY);
     x = targetX;
     y = targetY;
 }
@@ -149,9 +148,9 @@ void Player::traceStep(BITMAP* carried, int px, int py, int)
     p.targetY = py;
 }
 
-bool Player::fireRequested() const
+bool Player::fireRequested(RecordSeam& seam) const
 {
-    return RecordSeam::keyDown(fireKey) || RecordSeam::leftButton();
+    return seam.keyDown(fireKey) || seam.leftButton();
 }
 
 void Player::draw(BITMAP* bmp)
@@ -184,7 +183,7 @@ void Player::startLivesAnim(int lives)
     currentFrame = 0;
 }
 
-bool Player::updateLivesAnim()
+bool Player::updateLivesAnim(RecordSeam& seam)
 {
     if (--countdown > 0) return false;
     countdown = LivesStepTicks;
@@ -193,7 +192,7 @@ bool Player::updateLivesAnim()
     if (livesAnimX == endX) {
         x = livesAnimX;
         y = livesAnimY;
-        MouseSeam::place(x, y);
+        seam.placePointer(x, y);
         return true;
     }
     if (livesAnimY > screenH() - 64)

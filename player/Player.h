@@ -10,6 +10,7 @@
 #include "sprites/PixelMask.h"
 
 class MushroomField;
+class RecordSeam;
 
 class Player {
 public:
@@ -18,10 +19,11 @@ public:
 
     // Back to the start place, alive, for a new wave or the restart after a lost life.
     void startWave();
-    // One tick: movement while alive, explosion while dying; true on the tick the explosion ends.
-    bool update(MushroomField& field);
-    // The fire key or the left mouse button is held.
-    bool fireRequested() const;
+    // One tick: movement while alive (the aim read through seam), explosion while dying; true on
+    // the tick the explosion ends.
+    bool update(MushroomField& field, RecordSeam& seam);
+    // The fire key or the left mouse button is held, as seam reads them.
+    bool fireRequested(RecordSeam& seam) const;
     // The player, or its explosion while dying.
     void draw(BITMAP* bmp);
     // Contact test of the creatures: starts the death and answers true when mask at (mx, my)
@@ -33,8 +35,9 @@ public:
     void drawLives(BITMAP* bmp, int lives);
     // Lives-changed animation: a life icon flies from the status bar to the player's place.
     void startLivesAnim(int lives);
-    // One tick of it; true on the step that puts the player at the end place.
-    bool updateLivesAnim();
+    // One tick of it; true on the step that puts the player (and the pointer, through seam) at the
+    // end place.
+    bool updateLivesAnim(RecordSeam& seam);
     void drawLivesAnim(BITMAP* bmp);
     // About screen: advances the walk animation and draws the player at its place there.
     void drawInCast(BITMAP* bmp);
@@ -57,7 +60,7 @@ private:
     };
     // do_line callback: one point of the movement trace (carried: the Trace).
     static void traceStep(BITMAP* unused, int px, int py, int unusedColour);
-    void move(MushroomField& field);
+    void move(MushroomField& field, RecordSeam& seam);
     bool stepDeath();
     void nextWalkFrame();
 

@@ -5,8 +5,12 @@
 #include "platform/MouseSeam.h"
 #include "recording/RecordSeam.h"
 
-void ShooterAim::read(int& x, int& y)
+void ShooterAim::read(int& x, int& y, RecordSeam& seam)
 {
+    if (!seam.handsOn()) {  // a replay: the aim is the recording's
+        seam.pointer(x, y);
+        return;
+    }
     int mx = 0;
     int my = 0;
     MouseSeam::readLive(mx, my);
@@ -44,7 +48,7 @@ void ShooterAim::read(int& x, int& y)
         x = mx;
         y = my;
     }
-    RecordSeam::pointer(x, y);
+    seam.pointer(x, y);
 }
 
 void ShooterAim::reset()

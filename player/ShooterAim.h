@@ -8,10 +8,13 @@
 
 #include "player/KeyAim.h"
 
+class RecordSeam;
+
 class ShooterAim {
 public:
-    // The aim for this tick in game pixels (one call per tick of the shooter's movement).
-    void read(int& x, int& y);
+    // The aim for this tick in game pixels, as seam passes it (one call per tick of the shooter's
+    // movement).
+    void read(int& x, int& y, RecordSeam& seam);
     // The mouse leads again and a held key starts slowly (tests).
     void reset();
     // True while held directions, not the mouse, set the aim.

@@ -21,7 +21,6 @@ bool GameReplay::load(const std::vector<unsigned char>& bytes, std::string& prob
     loops_.clear();
     seeds_.clear();
     changeCount_ = 0;
-    rewind();
     if (bytes.size() < 5 + 4 || !std::equal(Codec::Magic, Codec::Magic + 4, bytes.begin())) {
         problem = "not a recorded game";
         return false;
@@ -233,53 +232,44 @@ bool GameReplay::addMove(const unsigned char* event, Motion& motion, std::string
     return addChange(c, motion.step, problem);
 }
 
-void GameReplay::rewind()
+bool GameReplay::nextLoop(Cursor& at, int kind) const
 {
-    loopAt_ = 0;
-    changeAt_ = 0;
-    endAt_ = 0;
-    seedAt_ = 0;
-    markAt_ = 0;
-}
-
-bool GameReplay::nextLoop(int kind)
-{
-    if (loopAt_ + 1 >= loops_.size() || loops_[loopAt_ + 1].kind != kind) return false;
-    ++loopAt_;
-    changeAt_ = 0;
-    endAt_ = 0;
-    markAt_ = 0;
+    if (at.loopAt + 1 >= loops_.size() || loops_[at.loopAt + 1].kind != kind) return false;
+    ++at.loopAt;
+    at.changeAt = 0;
+    at.endAt = 0;
+    at.markAt = 0;
     return true;
 }
 
-bool GameReplay::nextMark(std::uint32_t& check)
+bool GameReplay::nextMark(Cursor& at, std::uint32_t& check) const
 {
-    const Loop* loop = current();
-    if (!loop || markAt_ >= loop->marks.size()) return false;
-    check = loop->marks[markAt_++];
+    const Loop* loop = current(at);
+    if (!loop || at.markAt >= loop->marks.size()) return false;
+    check = loop->marks[at.markAt++];
     return true;
 }
 
-int GameReplay::passLimit(int ticks) const
+int GameReplay::passLimit(const Cursor& at, int ticks) const
 {
-    const Loop* loop = current();
+    const Loop* loop = current(at);
     if (!loop || ticks >= loop->ticks) return 0;
     if (ticks >= loop->lastPassStart) return loop->ticks - ticks;
     // A change read between passes ends a pass there (with no ticks, when it is read where the
     // loop stands now), so that the loop reads it where it was read.
-    std::size_t i = endAt_;
+    std::size_t i = at.endAt;
     while (i < loop->passEnds.size() && loop->passEnds[i] < 2 * ticks) ++i;
     int end = i < loop->passEnds.size() ? loop->passEnds[i] / 2 : loop->lastPassStart;
     return end - ticks;
 }
 
-void GameReplay::applyUpTo(int position, int& x, int& y, unsigned& flags)
+void GameReplay::applyUpTo(Cursor& at, int position, int& x, int& y, unsigned& flags) const
 {
-    const Loop* loop = current();
+    const Loop* loop = current(at);
     if (!loop) return;
-    while (endAt_ < loop->passEnds.size() && loop->passEnds[endAt_] <= position) ++endAt_;
-    for (; changeAt_ < loop->changes.size() && loop->changes[changeAt_].position <= position; ++changeAt_) {
-        const Change& c = loop->changes[changeAt_];
+    while (at.endAt < loop->passEnds.size() && loop->passEnds[at.endAt] <= position) ++at.endAt;
+    for (; at.changeAt < loop->changes.size() && loop->changes[at.changeAt].position <= position; ++at.changeAt) {
+        const Change& c = loop->changes[at.changeAt];
         if (c.pointer) {
             x += c.dx;
             y += c.dy;
@@ -289,9 +279,9 @@ void GameReplay::applyUpTo(int position, int& x, int& y, unsigned& flags)
     }
 }
 
-bool GameReplay::nextSeed(unsigned& value)
+bool GameReplay::nextSeed(Cursor& at, unsigned& value) const
 {
-    if (seedAt_ >= seeds_.size()) return false;
-    value = seeds_[seedAt_++];
+    if (at.seedAt >= seeds_.size()) return false;
+    value = seeds_[at.seedAt++];
     return true;
 }

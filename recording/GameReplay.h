@@ -54,22 +54,29 @@ public:
     const std::vector<Loop>& loops() const { return loops_; }
     const std::vector<unsigned>& seeds() const { return seeds_; }
 
-    // Playing it back: where the game stands in the recording.
-    void rewind();
+    // Where a game played back stands in the recording: a value kept with the game, so the
+    // recording itself is only read and any number of games may play it back at once.
+    struct Cursor {
+        std::size_t loopAt = 0;
+        std::size_t changeAt = 0;
+        std::size_t endAt = 0;  // the first pass end whose change is still to be read
+        std::size_t seedAt = 0;
+        std::size_t markAt = 0;
+    };
+
     // The next loop, which must be of this kind; false when it is not (or none is left).
-    bool nextLoop(int kind);
-    const Loop* current() const { return loopAt_ < loops_.size() ? &loops_[loopAt_] : nullptr; }
+    bool nextLoop(Cursor& at, int kind) const;
+    const Loop* current(const Cursor& at) const { return at.loopAt < loops_.size() ? &loops_[at.loopAt] : nullptr; }
     // How many ticks the next pass may run from `ticks` into the current loop (0: read first).
-    int passLimit(int ticks) const;
+    int passLimit(const Cursor& at, int ticks) const;
     // Applies the current loop's changes up to `position` to the input state.
-    void applyUpTo(int position, int& x, int& y, unsigned& flags);
+    void applyUpTo(Cursor& at, int position, int& x, int& y, unsigned& flags) const;
     // The current loop's next check mark; false when it has no more.
-    bool nextMark(std::uint32_t& check);
+    bool nextMark(Cursor& at, std::uint32_t& check) const;
     // The next random seed; false when none is left.
-    bool nextSeed(unsigned& value);
+    bool nextSeed(Cursor& at, unsigned& value) const;
     // Every loop and random seed used.
-    bool allUsed() const { return loopAt_ + 1 >= loops_.size() && seedAt_ == seeds_.size(); }
-    std::size_t loopIndex() const { return loopAt_; }
+    bool allUsed(const Cursor& at) const { return at.loopAt + 1 >= loops_.size() && at.seedAt == seeds_.size(); }
 
 private:
     // The last pointer move of a loop, from which the next one is told.
@@ -87,11 +94,6 @@ private:
 
     std::vector<Loop> loops_;
     std::vector<unsigned> seeds_;
-    std::size_t loopAt_ = 0;
-    std::size_t changeAt_ = 0;
-    std::size_t endAt_ = 0;  // the first pass end whose change is still to be read
-    std::size_t seedAt_ = 0;
-    std::size_t markAt_ = 0;
     long changeCount_ = 0;
     long changeLimit_ = 0;
 };

@@ -13,7 +13,6 @@
 #include "platform/MouseSeam.h"
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
-#include "recording/RecordSeam.h"
 #include "screens/AboutPages.h"
 #include "screens/MenuFocus.h"
 
@@ -74,12 +73,12 @@ void runAboutScreens(GameObjects& game)
     TickCounter = 0;
     MenuFocus focus;
     while (about.running && !quitRequested()) {
-        for (int n = takeTicks(); n > 0; --n) about.tick();
+        for (int n = takeClockTicks(); n > 0; --n) about.tick();
         focus.update({&AboutScreens::BackButton, &AboutScreens::OnButton}, 1);  // Next first
         int x, y;
-        RecordSeam::readPointer(x, y);
+        MouseSeam::readLive(x, y);
         // Return and the pad's fire press the chosen button as a click does.
-        about.update(x, y, RecordSeam::leftButton() || MenuFocus::takeDown(), HeldControls::keyDown(KEY_ESC, false));
+        about.update(x, y, MouseSeam::leftButtonLive() || MenuFocus::takeDown(), HeldControls::keyDown(KEY_ESC, false));
         if (!frameDue() && about.running) {
             AboutPages::skipDraw(about.page, game);
             continue;
@@ -87,6 +86,6 @@ void runAboutScreens(GameObjects& game)
         about.draw(backBuffer(), x, y);
         presentFrame();
     }
-    while ((RecordSeam::leftButton() || MenuFocus::takeDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested())
+    while ((MouseSeam::leftButtonLive() || MenuFocus::takeDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested())
         rest(1);
 }

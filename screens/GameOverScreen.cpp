@@ -10,7 +10,6 @@
 #include "platform/HeldControls.h"
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
-#include "recording/RecordSeam.h"
 #include "savedata/KeptScores.h"
 #include "screens/PadTyping.h"
 #include "screens/ScoreTableScreen.h"
@@ -98,7 +97,7 @@ void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsi
     PadTyping padTyping;
     while (over.running() && !quitRequested()) {
         waitForFrame();
-        for (int n = takeTicks(); n > 0; --n) over.tick();
+        for (int n = takeClockTicks(); n > 0; --n) over.tick();
         spaceFromPlay = spaceFromPlay && HeldControls::held(KEY_SPACE);
         while (over.naming() && keypressed()) {
             int typed = readkey();

@@ -11,7 +11,6 @@
 #include "platform/MouseSeam.h"
 #include "platform/QuitSignal.h"
 #include "platform/ScreenSize.h"
-#include "recording/RecordSeam.h"
 #include "screens/AboutScreens.h"
 #include "screens/AttractMode.h"
 #include "screens/MenuFocus.h"
@@ -94,7 +93,7 @@ GameState runMainMenu(GameObjects& game, const ScoreTable& best10)
         rest(1);
         focus.update({&MainMenu::Items[0], &MainMenu::Items[1], &MainMenu::Items[2], &MainMenu::Items[3]});
         int x, y;
-        RecordSeam::readPointer(x, y);
+        MouseSeam::readLive(x, y);
         if (attract.due(x, y, anyButtonOrKey(), long(FramePacer::steadyMicros() / 1000))) {
             AttractMode::run(game, best10);
             continue;

@@ -13,7 +13,6 @@
 #include "platform/MouseSeam.h"
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
-#include "recording/RecordSeam.h"
 #include "savedata/ScoreTable.h"
 #include "text/TextFx.h"
 
@@ -101,7 +100,7 @@ void ScoreTableScreen::InputWatch::start()
 {
     for (int k = 0; k < KEY_MAX; ++k) keys_[k] = HeldControls::held(k);
     button_ = (mouse_b & 7) != 0;
-    RecordSeam::readPointer(x_, y_);
+    MouseSeam::readLive(x_, y_);
 }
 
 bool ScoreTableScreen::InputWatch::interrupted()
@@ -116,7 +115,7 @@ bool ScoreTableScreen::InputWatch::interrupted()
     fresh = fresh || (down && !button_);
     button_ = button_ && down;
     int x, y;
-    RecordSeam::readPointer(x, y);
+    MouseSeam::readLive(x, y);
     return fresh || x != x_ || y != y_;
 }
 
@@ -130,7 +129,7 @@ bool showScoreTable(const TextFx& text, const ScoreTable& table, int ms)
     bool interrupted = false;
     while (elapsed < ms && !interrupted && !quitRequested()) {
         waitForFrame();
-        elapsed += takeTicks();
+        elapsed += takeClockTicks();
         interrupted = watch.interrupted();
         presentFrame();
     }

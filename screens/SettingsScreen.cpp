@@ -9,7 +9,6 @@
 #include "platform/HeldControls.h"
 #include "platform/MouseSeam.h"
 #include "platform/QuitSignal.h"
-#include "recording/RecordSeam.h"
 #include "savedata/SettingsFile.h"
 #include "screens/MenuFocus.h"
 #include "text/TextFx.h"
@@ -156,9 +155,9 @@ void runSettingsScreen(const TextFx& text)
         rest(1);
         focus.update(items);
         int x, y;
-        RecordSeam::readPointer(x, y);
+        MouseSeam::readLive(x, y);
         // Return and the pad's fire take the chosen option as a click does.
-        settings.update(x, y, RecordSeam::leftButton() || MenuFocus::takeDown(), HeldControls::held(KEY_SPACE),
+        settings.update(x, y, MouseSeam::leftButtonLive() || MenuFocus::takeDown(), HeldControls::held(KEY_SPACE),
                         HeldControls::keyDown(KEY_ESC, false));
         if (!frameDue() && settings.running) continue;
         settings.draw(backBuffer(), text, x, y);

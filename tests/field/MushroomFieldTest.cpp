@@ -63,7 +63,7 @@ TEST_F(FieldTest, WaveFieldsHoldEnoughMushroomsAndPurpleToadstoolsInTheirBand)
         bool passedTarget = false;
         for (unsigned seed = 1; seed <= 6; ++seed) {
             field.testSeed = seed * 7919u + wave;
-            field.startWave(wave, random);
+            field.startWave(wave, random, field.wantedSeed());
             SCOPED_TRACE(testing::Message() << "wave " << wave << ", seed " << *field.testSeed);
             const int mushrooms = countKind(field, Mushroom);
             // The purple toadstools come first, then only whole mushrooms.
@@ -97,7 +97,7 @@ TEST_F(FieldTest, WaveFieldsHoldEnoughMushroomsAndPurpleToadstoolsInTheirBand)
 TEST_F(FieldTest, PurpleToadstoolRowIsDrawnBeforeItsColumn)
 {
     field.testSeed = 12345u;
-    field.startWave(8, random);
+    field.startWave(8, random, field.wantedSeed());
     random.seed(12345u);
     const int row = random.next() % 15 + 7;
     const int col = random.next() % 25 + 15;
@@ -110,7 +110,7 @@ TEST_F(FieldTest, PurpleToadstoolRowIsDrawnBeforeItsColumn)
 TEST_F(FieldTest, RestartGrowsAFreshFieldAndStopsTheExplosions)
 {
     field.testSeed = 99u;
-    field.startWave(8, random);
+    field.startWave(8, random, field.wantedSeed());
     const std::vector<FieldCell> fresh = field.cells;
     // Shoot the purple toadstool and a red one, then throw the rest of the field away.
     EXPECT_EQ(ShotResult::PurpleToadstool, shoot(field.cells[0].x, field.cells[0].y));
@@ -119,7 +119,7 @@ TEST_F(FieldTest, RestartGrowsAFreshFieldAndStopsTheExplosions)
     EXPECT_EQ(ShotResult::RedToadstool, shoot(0, 0));
     ASSERT_EQ(2u, field.kabooms.size());
 
-    field.startWave(8, random);
+    field.startWave(8, random, field.wantedSeed());
     EXPECT_TRUE(field.kabooms.empty());
     EXPECT_FALSE(field.deadlyKabooms[0].running());
     EXPECT_FALSE(field.deadlyKabooms[1].running());
@@ -130,7 +130,7 @@ TEST_F(FieldTest, RestartGrowsAFreshFieldAndStopsTheExplosions)
         EXPECT_EQ(fresh[i].kind, field.cells[i].kind);
     }
     field.testSeed = 100u;
-    field.startWave(8, random);
+    field.startWave(8, random, field.wantedSeed());
     bool differs = fresh.size() != field.cells.size();
     for (size_t i = 0; !differs && i < fresh.size(); ++i)
         differs = fresh[i].x != field.cells[i].x || fresh[i].y != field.cells[i].y;
@@ -241,7 +241,7 @@ TEST_F(FieldTest, BulletHitsOnlyTheOldestCellItOverlaps)
 TEST_F(FieldTest, PlaceInCastShowsOneCellOfEachKindAndNoExplosions)
 {
     field.testSeed = 5u;
-    field.startWave(16, random);
+    field.startWave(16, random, field.wantedSeed());
     EXPECT_EQ(ShotResult::PurpleToadstool, shoot(field.cells[0].x, field.cells[0].y));
     field.placeInCast();
     EXPECT_TRUE(field.kabooms.empty());

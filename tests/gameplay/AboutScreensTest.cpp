@@ -240,8 +240,9 @@ std::string playWave(GameObjects& game, int ticks)
     // The bullet and explosions the last play left behind are nothing the pages touch.
     game.bullet->clear();
     game.kabooms->clear();
-    GameRun::setUpWave(game);
-    WaveLoop loop(game);
+    LiveSeam seam;
+    GameRun::setUpWave(game, seam);
+    WaveLoop loop(game, seam);
     loop.begin();
     mouse_b = 1;
     for (int t = 0; t < ticks && loop.result == Playing; ++t) {

@@ -203,7 +203,6 @@ TEST_F(CreatureRowsTest, SlugSlowMotionIsHeardAndSeen)
     Sounds.mainMusic = FMUSIC_LoadSong("mainMusic.xm");
     ASSERT_NE(Sounds.mainMusic, nullptr);
     loop->begin();
-    sound.begin();
     loop->creatureCountdown = 1;
     Spider& spider = game.roster->spider();
     spider.startWave(2, game.random);
@@ -236,7 +235,7 @@ TEST_F(CreatureRowsTest, SlugSlowMotionIsHeardAndSeen)
     ticks(900);
     EXPECT_NEAR(Sounds.mainMusic->speed(), 0.5f, 1e-5);
     loop->end();
-    sound.end();
+    sound.stop();
     EXPECT_NEAR(Sounds.mainMusic->speed(), 1.0f, 1e-5);
     FMUSIC_FreeSong(Sounds.mainMusic);
     Sounds.mainMusic = nullptr;

@@ -202,12 +202,12 @@ TEST_F(FlyerWaveTest, TheWaveEndStopsTheBuzzAndSetsItBackToNormalWhateverTheResu
             game.text->addScore(500, 100, 100, 255, true);
             loop->result = result;
             loop->end();
-            sound.end();
+            sound.stop();
             EXPECT_FALSE(FSOUND_IsPlaying(sound.buzzChannel())) << result << " slowed " << slowed;
             EXPECT_FALSE(game.roster->wasp().slowBuzz) << result << " slowed " << slowed;
             EXPECT_TRUE(game.text->effects.empty()) << result << " slowed " << slowed;
             delete loop;  // the next attempt
-            loop = new WaveLoop(game);
+            loop = new WaveLoop(game, seam);
             loop->begin();
         }
 }

@@ -194,12 +194,13 @@ TEST(PacedLoopTest, WaveStepsAndShowsTheSameWhetherEveryPassOrOneInSixteenIsComp
 std::pair<int, std::vector<int>> playLivesAnimation(int composeEvery)
 {
     WaveScene scene;
+    LiveSeam seam;
     StatusBar::load();
     BITMAP* frame = create_bitmap(640, 480);
     scene.game.player->startLivesAnim(3);
     int passes = 0;
     for (bool arrived = false; !arrived; ++passes) {
-        arrived = scene.game.player->updateLivesAnim();
+        arrived = scene.game.player->updateLivesAnim(seam);
         if (passes % composeEvery == 0 || arrived) {
             clear_to_color(frame, 0);
             StatusBar::draw(frame, *scene.game.player, scene.game.progress);

@@ -31,7 +31,8 @@ GameFixture::GameFixture()
     game.progress.greenZoneBonus = game.progress.headsOnlyBonus = true;
     mouse_pos = (320 << 16) | 440;
     mouse_b = 0;
-    loop = new WaveLoop(game);
+    game.phase.kind = GamePhase::Wave;  // the fixture is a wave being played, as heard
+    loop = new WaveLoop(game, seam);
     loop->begin();
     loop->creatureCountdown = 1 << 30;  // chains stand still unless a test moves them
 }

@@ -7,9 +7,10 @@
 #include "field/MushroomField.h"
 #include "gameplay/GameObjects.h"
 #include "gameplay/WaveLoop.h"
-#include "gameplay/WaveSound.h"
+#include "gameplay/GameSoundtrack.h"
 #include "pede/PedeSwarm.h"
 #include "player/Player.h"
+#include "recording/LiveSeam.h"
 #include "sprites/Bullet.h"
 #include "sprites/KaboomList.h"
 #include "tests/support/TestSupport.h"
@@ -31,6 +32,7 @@ protected:
 
     TempDir dir;
     GameObjects game;
+    LiveSeam seam;
     WaveLoop* loop = nullptr;
-    WaveSound sound;
+    GameSoundtrack sound;
 };

@@ -21,7 +21,7 @@ TEST_F(StateMachineTest, LostLifeRestartsTheWaveWithTheLivesAnimation)
     EXPECT_FALSE(game.progress.livesAnimationDue());
     bulletAt(100, 100);
     game.text->addScore(10, 5, 5, 255, true);
-    EXPECT_EQ(GameRun::step(PlayerKilled, game), StartWave);
+    EXPECT_TRUE(GameRun::loseLife(game));
     EXPECT_EQ(game.progress.lives, 2);
     EXPECT_TRUE(game.progress.livesAnimationDue());
     EXPECT_FALSE(game.bullet->inFlight());
@@ -31,10 +31,10 @@ TEST_F(StateMachineTest, LostLifeRestartsTheWaveWithTheLivesAnimation)
 // Every lost life but the last starts the wave again; only the last ends the game.
 TEST_F(StateMachineTest, OnlyTheLastLifeLostEndsTheGame)
 {
-    const struct { int lives; GameState next; } cases[] = {{3, StartWave}, {2, StartWave}, {1, GameOver}};
+    const struct { int lives; bool goesOn; } cases[] = {{3, true}, {2, true}, {1, false}};
     for (const auto& c : cases) {
         game.progress.lives = game.progress.livesShown = c.lives;
-        EXPECT_EQ(GameRun::step(PlayerKilled, game), c.next) << c.lives << " lives before the loss";
+        EXPECT_EQ(GameRun::loseLife(game), c.goesOn) << c.lives << " lives before the loss";
         EXPECT_EQ(game.progress.lives, c.lives - 1);
     }
 }
@@ -42,7 +42,7 @@ TEST_F(StateMachineTest, OnlyTheLastLifeLostEndsTheGame)
 TEST_F(StateMachineTest, NewGameStartsAtWaveOneWithThreeLivesAndTheAnimation)
 {
     game.progress.score = 12345, game.progress.lives = 0, game.progress.livesShown = 1, game.progress.wave = 7;
-    EXPECT_EQ(GameRun::step(NewGame, game), StartWave);
+    GameRun::newGame(game);
     EXPECT_EQ(game.progress.score, 0);
     EXPECT_EQ(game.progress.lives, 3);
     EXPECT_EQ(game.progress.wave, 1);
@@ -64,7 +64,7 @@ TEST_F(StateMachineTest, EachWaveStartLetsInExactlyTheCreaturesOfItsWave)
                  {1, 0, 0, 0, 0, 0}, {9, 1, 1, 1, 1, 1}, {1, 0, 0, 0, 0, 0}, {12, 1, 1, 1, 1, 1}};
     for (const auto& c : cases) {
         game.progress.wave = c.wave;
-        GameRun::setUpWave(game);
+        GameRun::setUpWave(game, seam);
         EXPECT_EQ(game.roster->spider().active, c.spider) << "wave " << c.wave;
         EXPECT_EQ(game.roster->dragonfly().active, c.dragonfly) << "wave " << c.wave;
         EXPECT_EQ(game.roster->slug().active, c.slug) << "wave " << c.wave;

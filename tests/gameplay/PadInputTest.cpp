@@ -27,14 +27,14 @@ protected:
         addChain(40, 40, 0);  // a wave with no chain is won: nothing more is fired
         EXPECT_TRUE(PadInput::start());
         plugIn();
-        RecordSeam::beginLoop(RecordSeam::Wave);
+        seam.beginLoop(RecordSeam::Wave);
     }
     ~PadInputTest() override
     {
         if (index >= 0) SDL_JoystickDetachVirtual(index);
         PadInput::poll();
         PadInput::stop();
-        RecordSeam::beginLoop(RecordSeam::Game);
+        seam.beginLoop(RecordSeam::Game);
         game.player->aim.reset();
     }
 
@@ -126,33 +126,33 @@ TEST_F(PadInputTest, TheSouthButtonAndTheRightTriggerFireStartPausesAndBackIsEsc
     EXPECT_TRUE(game.bullet->inFlight());
     axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
 
-    EXPECT_FALSE(RecordSeam::escapeDown(false));
+    EXPECT_FALSE(seam.escapeDown(false));
     button(SDL_CONTROLLER_BUTTON_START, true);
-    EXPECT_TRUE(RecordSeam::escapeDown(false));  // pauses the wave
+    EXPECT_TRUE(seam.escapeDown(false));  // pauses the wave
     // On the pause screen the Start that paused is no fire; let go and pressed again, it resumes.
-    RecordSeam::beginLoop(RecordSeam::Pause);
-    EXPECT_FALSE(RecordSeam::keyDown(KEY_SPACE));
+    seam.beginLoop(RecordSeam::Pause);
+    EXPECT_FALSE(seam.keyDown(KEY_SPACE));
     button(SDL_CONTROLLER_BUTTON_START, false);
-    EXPECT_FALSE(RecordSeam::keyDown(KEY_ESC));
+    EXPECT_FALSE(seam.keyDown(KEY_ESC));
     button(SDL_CONTROLLER_BUTTON_START, true);
-    EXPECT_TRUE(RecordSeam::keyDown(KEY_SPACE));
-    EXPECT_FALSE(RecordSeam::keyDown(KEY_ESC));
+    EXPECT_TRUE(seam.keyDown(KEY_SPACE));
+    EXPECT_FALSE(seam.keyDown(KEY_ESC));
     // Back in the wave the Start that resumed fires nothing.
-    RecordSeam::beginLoop(RecordSeam::Wave);
-    EXPECT_FALSE(RecordSeam::keyDown(KEY_SPACE));
+    seam.beginLoop(RecordSeam::Wave);
+    EXPECT_FALSE(seam.keyDown(KEY_SPACE));
     button(SDL_CONTROLLER_BUTTON_START, false);
     button(SDL_CONTROLLER_BUTTON_BACK, true);
-    EXPECT_TRUE(RecordSeam::keyDown(KEY_ESC));
+    EXPECT_TRUE(seam.keyDown(KEY_ESC));
     button(SDL_CONTROLLER_BUTTON_BACK, false);
     button(SDL_CONTROLLER_BUTTON_B, true);
-    EXPECT_TRUE(RecordSeam::keyDown(KEY_ESC));
+    EXPECT_TRUE(seam.keyDown(KEY_ESC));
     button(SDL_CONTROLLER_BUTTON_B, false);
-    EXPECT_FALSE(RecordSeam::keyDown(KEY_ESC));
+    EXPECT_FALSE(seam.keyDown(KEY_ESC));
 }
 
 TEST_F(PadInputTest, TheDpadChoosesMenuItems)
 {
-    RecordSeam::beginLoop(RecordSeam::Game);
+    seam.beginLoop(RecordSeam::Game);
     std::vector<const HotItem*> items = {&MainMenu::Items[0], &MainMenu::Items[1], &MainMenu::Items[2],
                                          &MainMenu::Items[3]};
     MenuFocus focus;
@@ -168,7 +168,7 @@ TEST_F(PadInputTest, TheDpadChoosesMenuItems)
     EXPECT_FALSE(MenuFocus::takeDown());
     button(SDL_CONTROLLER_BUTTON_A, true);
     EXPECT_TRUE(MenuFocus::takeDown());
-    EXPECT_TRUE(RecordSeam::keyDown(KEY_SPACE));
+    EXPECT_TRUE(seam.keyDown(KEY_SPACE));
     button(SDL_CONTROLLER_BUTTON_A, false);
     mouse_pos = 0;
 }
@@ -183,7 +183,7 @@ TEST_F(PadInputTest, APadPulledOutDuringAWaveIsLetGoAndTakenAgainWhenItComesBack
     int x = game.player->x;
     run(200);
     EXPECT_EQ(x, game.player->x);  // a pad let go holds nothing
-    EXPECT_FALSE(RecordSeam::keyDown(KEY_SPACE));
+    EXPECT_FALSE(seam.keyDown(KEY_SPACE));
     plugIn();
     EXPECT_TRUE(PadInput::connected());
     axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);

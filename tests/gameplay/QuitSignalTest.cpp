@@ -4,10 +4,8 @@
 #include <csignal>
 
 #include "app/StateMachine.h"
-#include "gameplay/BonusScreen.h"
 #include "gameplay/GameRun.h"
 #include "gameplay/StatusBar.h"
-#include "gameplay/TileTransition.h"
 #include "platform/BackBuffer.h"
 #include "platform/QuitSignal.h"
 #include "screens/AboutScreens.h"
@@ -71,23 +69,29 @@ TEST_F(QuitLoops, SettingsAndAboutScreensLeave)
     SUCCEED();
 }
 
-TEST_F(QuitLoops, TheWaveLeavesAsAQuitToTheMenuDoes)
+// Whatever state a game is in, a quit ends it at its next pass as a quit to the menu does: a wave
+// (and its pause) left with its clean-up, the texts cleared.
+TEST_F(QuitLoops, AGameEndsAtItsNextPassInEveryState)
 {
-    GameRun::setUpWave(game);
-    game.progress.livesShown = 0;  // the lives animation is due, and is cut short too
-    EXPECT_EQ(runWave(game), Menu);
-    EXPECT_TRUE(game.text->effects.empty());
-}
-
-TEST_F(QuitLoops, BonusAndTransitionEndEarly)
-{
-    game.progress.shots = 10;
-    game.progress.hits = 10;
-    runBonusScreen(*game.text, game.progress);
-    BITMAP* picture = create_bitmap(640, 480);
-    playTileTransition(picture);
-    destroy_bitmap(picture);
-    SUCCEED();
+    for (GamePhase::Kind kind : {GamePhase::Start, GamePhase::IntroReveal, GamePhase::IntroWait, GamePhase::WaveReveal,
+                                 GamePhase::Lives, GamePhase::Wave, GamePhase::Pause, GamePhase::FadeBack,
+                                 GamePhase::Bonus}) {
+        LiveSeam seam;
+        GameRun::setUpWave(game, seam);
+        game.text->addScore(10, 5, 5, 255, true);
+        game.phase = GamePhase();
+        game.phase.kind = kind;
+        GameRun run(game, seam);
+        EXPECT_FALSE(run.pass()) << kind;
+        EXPECT_EQ(game.phase.kind, GamePhase::Ended) << kind;
+        EXPECT_EQ(game.phase.end, Menu) << kind;
+        const bool inWave = kind >= GamePhase::WaveReveal && kind <= GamePhase::FadeBack;
+        EXPECT_EQ(game.text->effects.empty(), inWave) << kind;
+        game.text->clear();
+    }
+    LiveSeam seam;
+    game.phase = GamePhase();
+    EXPECT_EQ(GameRun(game, seam).play(), Menu);  // a new game, ended before its first pass
 }
 
 } // namespace

@@ -63,7 +63,7 @@ constexpr long SlowMotionAt = 20000;  // a slug's slow motion, whether or not th
 
 // One tick of the game on g: the hand, the wave's tick, and at the wave's end the next attempt (a
 // lost life, lives never running out) or the next wave, as a game goes on.
-void tick(GameObjects& g, std::unique_ptr<WaveLoop>& wave, long t)
+void tick(GameObjects& g, RecordSeam& seam, std::unique_ptr<WaveLoop>& wave, long t)
 {
     handAt(t);
     if (t == SlowMotionAt) wave->startSlowMotion();
@@ -73,8 +73,8 @@ void tick(GameObjects& g, std::unique_ptr<WaveLoop>& wave, long t)
     g.bullet->clear();
     g.text->clear();
     g.progress.lives = 3;
-    GameRun::setUpWave(g);
-    wave = std::make_unique<WaveLoop>(g);
+    GameRun::setUpWave(g, seam);
+    wave = std::make_unique<WaveLoop>(g, seam);
     wave->begin();
 }
 
@@ -82,11 +82,11 @@ constexpr long Ticks = 60000;
 constexpr long Every = 1000;  // ticks between two fingerprints
 
 // The fingerprints of g at every Every-th tick from `from` to Ticks.
-std::vector<Fold> runOn(GameObjects& g, std::unique_ptr<WaveLoop>& wave, long from)
+std::vector<Fold> runOn(GameObjects& g, RecordSeam& seam, std::unique_ptr<WaveLoop>& wave, long from)
 {
     std::vector<Fold> seen;
     for (long t = from; t < Ticks; ++t) {
-        tick(g, wave, t);
+        tick(g, seam, wave, t);
         if ((t + 1) % Every == 0) seen.push_back(fingerprint(g));
     }
     return seen;
@@ -99,10 +99,10 @@ protected:
     {
         game.progress.wave = 12;
         game.field->testSeed = 99u;
-        GameRun::setUpWave(game);
+        GameRun::setUpWave(game, seam);
         delete loop;
         loop = nullptr;
-        wave = std::make_unique<WaveLoop>(game);
+        wave = std::make_unique<WaveLoop>(game, seam);
         wave->begin();
     }
 
@@ -122,7 +122,7 @@ TEST_F(SnapshotTest, ARestoredSnapshotGoesOnAsTheGameItWasTakenFrom)
     for (long t = 0; t < Ticks; ++t) {
         if (t % 2500 == 1000) taken.push_back({t, game});
         const WaveLoop* before = wave.get();
-        tick(game, wave, t);
+        tick(game, seam, wave, t);
         attempts += wave.get() != before;
         if ((t + 1) % Every == 0) original.push_back(fingerprint(game));
     }
@@ -136,9 +136,9 @@ TEST_F(SnapshotTest, ARestoredSnapshotGoesOnAsTheGameItWasTakenFrom)
     for (const Taken& s : taken) {
         // The first twice: a snapshot is not used up by being put back.
         for (int round = 0; round < (&s == &taken.front() ? 2 : 1); ++round) {
-            auto otherWave = std::make_unique<WaveLoop>(other);
+            auto otherWave = std::make_unique<WaveLoop>(other, seam);
             other = s.snapshot;
-            std::vector<Fold> seen = runOn(other, otherWave, s.tick);
+            std::vector<Fold> seen = runOn(other, seam, otherWave, s.tick);
             const std::vector<Fold> want(original.begin() + s.tick / Every, original.end());
             EXPECT_EQ(seen, want) << "snapshot at tick " << s.tick << ", round " << round;
         }
@@ -149,10 +149,10 @@ TEST_F(SnapshotTest, ARestoredSnapshotGoesOnAsTheGameItWasTakenFrom)
 TEST_F(SnapshotTest, ASnapshotIsNotChangedByTheGameGoingOn)
 {
     setUpLateWave();
-    for (long t = 0; t < 2000; ++t) tick(game, wave, t);
+    for (long t = 0; t < 2000; ++t) tick(game, seam, wave, t);
     const GameObjects snapshot = game;
     const Fold before = fingerprint(snapshot);
-    for (long t = 2000; t < 12000; ++t) tick(game, wave, t);
+    for (long t = 2000; t < 12000; ++t) tick(game, seam, wave, t);
     EXPECT_NE(fingerprint(game), before) << "the game did not move on";
     EXPECT_EQ(fingerprint(snapshot), before);
 }

@@ -14,6 +14,7 @@ protected:
     {
         clear_to_color(picture, makecol(200, 30, 30));
         rectfill(picture, 80, 80, 159, 159, makecol(255, 0, 255));  // tile (1, 1) all mask colour
+        clear_to_color(target, makecol(255, 0, 255));
     }
     ~TileTransitionTest() override
     {
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(TileTransitionTest, TilesGrowInADiagonalWave)
 {
-    TileTransition t(picture, target);
+    TileTransition t;
     EXPECT_EQ(t.counterAt(0, 0), -1);
     EXPECT_EQ(t.counterAt(7, 5), -49);
     for (int i = 0; i < 20; ++i) t.step();
@@ -41,7 +42,7 @@ TEST_F(TileTransitionTest, TilesGrowInADiagonalWave)
 
 TEST_F(TileTransitionTest, OneStepPerTenTicksStartingWithTheFirst)
 {
-    TileTransition t(picture, target);
+    TileTransition t;
     int ticks = 0;
     while (!t.done()) {
         t.tick();
@@ -52,12 +53,14 @@ TEST_F(TileTransitionTest, OneStepPerTenTicksStartingWithTheFirst)
 
 TEST_F(TileTransitionTest, GrowingTileIsCentredAndMaskColourStaysTransparent)
 {
-    TileTransition t(picture, target);
+    TileTransition t;
     for (int i = 0; i < 11; ++i) t.step();  // tile (0, 0) now 10 steps into its growth: w = 10
+    t.draw(picture, target);
     EXPECT_EQ(getpixel(target, 40, 40), makecol(200, 30, 30));
     EXPECT_EQ(getpixel(target, 19, 40), makecol(255, 0, 255));
     EXPECT_EQ(getpixel(target, 20, 40), makecol(200, 30, 30));
     while (!t.done()) t.step();
+    t.draw(picture, target);
     EXPECT_EQ(getpixel(target, 639, 479), makecol(200, 30, 30));
     EXPECT_EQ(getpixel(target, 120, 120), makecol(255, 0, 255));
     EXPECT_EQ(getpixel(target, 80, 80), makecol(255, 0, 255));

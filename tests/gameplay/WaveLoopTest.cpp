@@ -72,7 +72,7 @@ TEST_F(WaveLoopTest, FieldShotsScoreByWhatWasDestroyed)
     };
     for (const Case& c : cases) {
         game.progress.score = game.progress.hits = 0;
-        game.field->startWave(1, game.random);
+        game.field->startWave(1, game.random, game.field->wantedSeed());
         game.field->cells.clear();
         ASSERT_TRUE(game.field->plant(320, 160, c.kind));
         game.swarm->chains.clear();

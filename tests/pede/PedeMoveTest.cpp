@@ -308,7 +308,7 @@ TEST_F(SwarmTest, DarkGreenZoneIsReportedFromY354OnStepsOnly)
 TEST_F(SwarmTest, BodyRetracesTheHeadsTrailAndFacesTheWayItMoves)
 {
     field->testSeed = 7u;
-    field->startWave(12, random);
+    field->startWave(12, random, field->wantedSeed());
     swarm->startWave(3);
     PedeChain& c = only();
     std::vector<PathPoint> trail = trailOf(c);

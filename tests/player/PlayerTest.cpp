@@ -9,6 +9,7 @@
 
 #include "field/MushroomField.h"
 #include "platform/MouseSeam.h"
+#include "recording/LiveSeam.h"
 #include "tests/player/PlayerFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -44,7 +45,7 @@ protected:
     void moveTo(int mx, int my)
     {
         setMouse(mx, my);
-        ASSERT_FALSE(player->update(*field));
+        ASSERT_FALSE(player->update(*field, seam));
     }
 
     // A solid 24 x 16 creature at (x, y) touches the player: true when that kills it.
@@ -88,6 +89,7 @@ protected:
     TempDir dir;
     MushroomField* field;
     Player* player;
+    LiveSeam seam;
     BITMAP* bmp;
 };
 
@@ -259,14 +261,14 @@ TEST_F(PlayerTest, CellUnderTheStartPointLetsThePlayerMoveStraightThrough)
 
 TEST_F(PlayerTest, FireButtonOrSpaceRequestsFire)
 {
-    EXPECT_FALSE(player->fireRequested());
+    EXPECT_FALSE(player->fireRequested(seam));
     mouse_b = 2;  // right button only
-    EXPECT_FALSE(player->fireRequested());
+    EXPECT_FALSE(player->fireRequested(seam));
     mouse_b = 1;
-    EXPECT_TRUE(player->fireRequested());
+    EXPECT_TRUE(player->fireRequested(seam));
     mouse_b = 0;
     key[KEY_SPACE] = 1;
-    EXPECT_TRUE(player->fireRequested());
+    EXPECT_TRUE(player->fireRequested(seam));
 }
 
 TEST_F(PlayerTest, HitByReportsTheTouchOnce)
@@ -293,21 +295,21 @@ TEST_P(DeathTimingTest, FirstFrameThenFiveFramesOfAHundredTicks)
     player->startWave();
     if (afterLivesAnim) {
         player->startLivesAnim(3);
-        while (!player->updateLivesAnim()) {
+        while (!player->updateLivesAnim(seam)) {
         }
     }
     moveTo(300, 400);
     ASSERT_TRUE(touchedByEnemy(300, 400));
 
     mouse_b = 1;  // the fire button is still reported while dying
-    EXPECT_TRUE(player->fireRequested());
+    EXPECT_TRUE(player->fireRequested(seam));
     mouse_b = 0;
     setMouse(100, 380);  // a dying player does not move
 
     std::vector<int> shown;
     int ended = -1;
     for (int tick = 1; tick <= 1000; ++tick) {
-        if (player->update(*field)) {
+        if (player->update(*field, seam)) {
             EXPECT_EQ(-1, ended) << "the end is reported once";
             ended = tick;
         }
@@ -336,7 +338,7 @@ TEST_F(PlayerTest, DyingPlayerStandsStillAndLeavesTheMouseAlone)
     while (player->dying()) {
         const int* m = mice[tick % 4];
         setMouse(m[0], m[1]);
-        bool ended = player->update(*field);
+        bool ended = player->update(*field, seam);
         ++tick;
         ASSERT_LT(tick, 1000);
         if (ended) break;
@@ -404,7 +406,7 @@ TEST_F(PlayerTest, LivesIconRisesThenSlidesToTheMiddle)
         EXPECT_TRUE(livesIconAt(c.startX, 462));
         int ticks = 0;
         bool risen = false;
-        while (!player->updateLivesAnim()) {
+        while (!player->updateLivesAnim(seam)) {
             ++ticks;
             ASSERT_LT(ticks, 100000);
             if (ticks == 46 * 50) risen = livesIconAt(c.startX, 416);

@@ -10,6 +10,7 @@
 #include "field/MushroomField.h"
 #include "platform/MouseSeam.h"
 #include "player/Player.h"
+#include "recording/LiveSeam.h"
 #include "tests/player/PlayerFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -46,7 +47,7 @@ protected:
     }
     void ticks(int n)
     {
-        for (int i = 0; i < n; ++i) player->update(*field);
+        for (int i = 0; i < n; ++i) player->update(*field, seam);
     }
     // Holds a key for n ticks, then lets it go.
     void hold(int scancode, int n)
@@ -59,6 +60,7 @@ protected:
     TempDir dir;
     MushroomField* field;
     Player* player;
+    LiveSeam seam;
 };
 
 TEST_F(ShooterAimTest, HeldKeysMoveTheShooterFromWhereItStandsAlongEachDirection)

@@ -75,13 +75,13 @@ TEST(RecordingTest, TheReplayReadsBackEverythingRecorded)
 
     int x = 0, y = 0;
     unsigned flags = 0;
-    replay.rewind();
-    ASSERT_TRUE(replay.nextLoop(4));
-    replay.applyUpTo(141, x, y, flags);
+    GameReplay::Cursor at;
+    ASSERT_TRUE(replay.nextLoop(at, 4));
+    replay.applyUpTo(at, 141, x, y, flags);
     EXPECT_EQ(x, 370);
     EXPECT_EQ(y, -270);
     EXPECT_EQ(flags, 0u);
-    replay.applyUpTo(142, x, y, flags);
+    replay.applyUpTo(at, 142, x, y, flags);
     EXPECT_EQ(flags, 5u);
 }
 
@@ -472,7 +472,8 @@ TEST(RecordingTest, PassesEndWhereTheGameReadAChangeBetweenTicksAndTheLastPassRu
     GameReplay replay;
     std::string problem;
     ASSERT_TRUE(replay.load(r.finish(0, 1, GameRecorder::Quit), problem)) << problem;
-    ASSERT_TRUE(replay.nextLoop(6));
+    GameReplay::Cursor at;
+    ASSERT_TRUE(replay.nextLoop(at, 6));
     int x = 0, y = 0;
     unsigned flags = 0;
     // Each step: where the loop stands, the ticks its next pass may run, then a read there.
@@ -481,8 +482,8 @@ TEST(RecordingTest, PassesEndWhereTheGameReadAChangeBetweenTicksAndTheLastPassRu
     };
     for (Step step : {Step{0, 0}, Step{0, 30}, Step{30, 0}, Step{30, 60}, Step{31, 59}, Step{90, 10}, Step{95, 5},
                       Step{100, 0}}) {
-        EXPECT_EQ(replay.passLimit(step.at), step.limit) << "from tick " << step.at;
-        replay.applyUpTo(2 * step.at, x, y, flags);
+        EXPECT_EQ(replay.passLimit(at, step.at), step.limit) << "from tick " << step.at;
+        replay.applyUpTo(at, 2 * step.at, x, y, flags);
     }
     EXPECT_EQ(flags, 1u);
     EXPECT_EQ(x, 2);

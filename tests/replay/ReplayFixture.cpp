@@ -35,7 +35,6 @@ ReplayFixture::~ReplayFixture()
     StatusBar::free();
     FSOUND_Close();
     clearQuitRequest();
-    clearLeave();
 }
 
 std::vector<unsigned char> ReplayFixture::playGame(unsigned seed, long quitAfter)

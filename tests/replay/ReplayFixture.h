@@ -24,5 +24,11 @@ protected:
     GameObjects game;
 };
 
+// The short game kept as a fixture: when a rule of the game changes on purpose, it no longer
+// replays; record it again (ReplayTest's RecordFixture) and say why in the commit.
+inline const char* const FixtureFile = REPLAY_FIXTURES "/short-game.rec";
+// A hand that plays beyond wave 9 (the wasp's first wave) before it loses its last life.
+constexpr unsigned WaveNineSeed = 15;
+
 // Reads a whole file (empty when it cannot).
 std::vector<unsigned char> readBytes(const std::string& path);

@@ -16,14 +16,14 @@
 #include <sys/wait.h>
 
 #include "creatures/Wasp.h"
-#include "gameplay/GameChecked.h"
 #include "gameplay/Roster.h"
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
 #include "recording/GameRecorder.h"
 #include "recording/GameReplay.h"
 #include "recording/RecordingCodec.h"
-#include "recording/RecordSeam.h"
+#include "recording/RecordingSeam.h"
+#include "recording/ReplayingSeam.h"
 #include "savedata/ScoreFile.h"
 #include "savedata/SettingsFile.h"
 #include "screens/AboutScreens.h"
@@ -34,11 +34,6 @@ namespace {
 
 using ReplayTest = ReplayFixture;
 
-// The short game kept as a fixture: when a rule of the game changes on purpose, it no longer
-// replays; record it again (see RecordFixture below) and say why in the commit.
-const char* const FixtureFile = REPLAY_FIXTURES "/short-game.rec";
-// A hand that plays beyond wave 9 (the wasp's first wave) before it loses its last life.
-const unsigned WaveNineSeed = 15;
 
 TEST_F(ReplayTest, ScriptedGamesReplayToTheSameScoreWaveAndTicks)
 {
@@ -223,7 +218,7 @@ TEST_F(ReplayTest, APacedReplayRunsTheLastPassOfALoopWholeAtTheClocksPace)
     recorder.openLoop(RecordSeam::Game);
     recorder.closeLoop(0, 0, standing);
     recorder.openLoop(RecordSeam::Pause);
-    recorder.closeLoop(12, 0, 0);  // one pass of 12 ticks
+    recorder.closeLoop(12, 0, standing);  // one pass of 12 ticks
     GameReplay tape;
     std::string problem;
     ASSERT_TRUE(tape.load(recorder.finish(0, 1, GameRecorder::Quit), problem)) << problem;
@@ -235,17 +230,15 @@ TEST_F(ReplayTest, APacedReplayRunsTheLastPassOfALoopWholeAtTheClocksPace)
             ++TickCounter;
         }
     });
-    {
-        GameChecked checked(game.progress);
-        RecordSeam::replay(&tape, true);
-        RecordSeam::beginLoop(RecordSeam::Pause);
-        int ticks = takeTicks();
-        running = false;
-        clock.join();
-        EXPECT_EQ(ticks, 12);
-        RecordSeam::stop();
-    }
-    clearLeave();
+    ReplayingSeam seam(game.seamPlace, tape, true);
+    const GameProgress& progress = game.progress;
+    seam.checkGame([&progress](std::uint32_t check) { return progress.fold(check); });
+    seam.beginLoop(RecordSeam::Pause);
+    int ticks = seam.passTicks();
+    running = false;
+    clock.join();
+    EXPECT_EQ(ticks, 12);
+    EXPECT_TRUE(seam.stop()) << seam.problem();
 }
 
 // A wave's check is marked after every MarkTicks of its ticks: a replay whose game leaves its
@@ -254,37 +247,39 @@ TEST_F(ReplayTest, AWaveThatLeavesItsRecordingStopsAtItsNextCheckMark)
 {
     const int waveTicks = 197000;  // three marks
     // A wave of passes of 1000 ticks whose state after tick `differAt` differs from the recorded one.
-    auto runWave = [&](int differAt) {
-        RecordSeam::beginLoop(RecordSeam::Wave);
+    auto runWave = [&](RecordSeam& seam, int differAt) {
+        seam.beginLoop(RecordSeam::Wave);
         int run = 0;
-        while (run < waveTicks && RecordSeam::problem().empty()) {
-            int n = RecordSeam::passTicks();
+        while (run < waveTicks && seam.problem().empty()) {
+            int n = seam.passTicks();
             if (n == 0) break;
-            for (; n > 0 && RecordSeam::problem().empty(); --n, ++run) {
-                RecordSeam::tickBegins();
-                RecordSeam::tickEnds(run >= differAt ? 1u : 0u);
+            for (; n > 0 && seam.problem().empty(); --n, ++run) {
+                seam.tickBegins();
+                seam.tickEnds(run >= differAt ? 1u : 0u);
             }
         }
         return run;
     };
-    RecordSeam::script([] { return 1000; });
     GameRecorder recorder;
-    RecordSeam::record(&recorder);
-    EXPECT_EQ(runWave(waveTicks), waveTicks);
-    RecordSeam::stop();
-    RecordSeam::script(nullptr);
+    {
+        RecordingSeam seam(game.seamPlace, recorder);
+        seam.script([] { return 1000; });
+        EXPECT_EQ(runWave(seam, waveTicks), waveTicks);
+        seam.stop();
+    }
     GameReplay tape;
     std::string problem;
     ASSERT_TRUE(tape.load(recorder.finish(game.progress.score, game.progress.wave, GameRecorder::Quit), problem)) << problem;
     ASSERT_EQ(tape.loops().back().marks.size(), 3u);
-    RecordSeam::replay(&tape, false);
-    EXPECT_EQ(runWave(waveTicks), waveTicks);
-    EXPECT_TRUE(RecordSeam::stop()) << RecordSeam::problem();
-    RecordSeam::replay(&tape, false);
-    EXPECT_EQ(runWave(70000), 2 * RecordingCodec::MarkTicks);
-    EXPECT_FALSE(RecordSeam::stop());
-    EXPECT_NE(RecordSeam::problem().find("differs at tick 131072"), std::string::npos) << RecordSeam::problem();
-    clearLeave();
+    {
+        ReplayingSeam seam(game.seamPlace, tape, false);
+        EXPECT_EQ(runWave(seam, waveTicks), waveTicks);
+        EXPECT_TRUE(seam.stop()) << seam.problem();
+    }
+    ReplayingSeam seam(game.seamPlace, tape, false);
+    EXPECT_EQ(runWave(seam, 70000), 2 * RecordingCodec::MarkTicks);
+    EXPECT_FALSE(seam.stop());
+    EXPECT_NE(seam.problem().find("differs at tick 131072"), std::string::npos) << seam.problem();
 }
 
 // replaygame on score tables: an entry must replay to the table's own score and wave; an entry whose
@@ -333,6 +328,35 @@ TEST_F(ReplayTest, ReplaygameHoldsEachEntryToItsScoreAndWaveAndGivesATablesOwnRe
         int status = pclose(run);
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.what << ": " << said;
         EXPECT_NE(said.find(c.says), std::string::npos) << c.what << ": " << said;
+    }
+    // Games at once: with -j the table's entries and a recording file are replayed on threads of
+    // their own, each to its own result, and reported in the files' order.
+    ScoreTable table;
+    for (const char* name : {"ANN", "BOB", "CY"}) {
+        ScoreEntry e;
+        e.name = name;
+        e.score = tape.score;
+        e.wave = tape.wave;
+        e.date = 1700000000;
+        e.recording = kept;
+        table.insert(e);
+    }
+    const std::string tablePath = dir.path() + "/three.bin";
+    const std::vector<unsigned char> tableBytes = ScoreFile::encode(table);
+    std::ofstream(tablePath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(tableBytes.data()), std::streamsize(tableBytes.size()));
+    std::FILE* run =
+        popen((std::string("'") + REPLAYGAME + "' -j 3 '" + tablePath + "' '" + FixtureFile + "' 2>&1").c_str(), "r");
+    ASSERT_NE(run, nullptr);
+    std::string said;
+    char line[512];
+    while (std::fgets(line, sizeof line, run)) said += line;
+    EXPECT_EQ(WEXITSTATUS(pclose(run)), 0) << said;
+    std::size_t at = 0;
+    for (std::string name : {"[ANN]: OK", "[BOB]: OK", "[CY]: OK", "short-game.rec: OK", "4 replays on 3 threads"}) {
+        std::size_t found = said.find(name, at);
+        EXPECT_NE(found, std::string::npos) << name << " in order in: " << said;
+        if (found != std::string::npos) at = found;
     }
 #endif
 }

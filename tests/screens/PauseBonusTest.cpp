@@ -23,9 +23,9 @@ TEST(PauseScreen, InputRules)
         {"fresh escape quits", false, false, true, Menu},
         {"quit wins over fire", false, true, true, Menu},
     };
-    for (const Case& c : cases) EXPECT_EQ(PauseScreen(c.escHeldAtStart).input(c.fire, c.escape), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(PauseScreen(c.escHeldAtStart, 128).input(c.fire, c.escape), c.expected) << c.name;
 
-    PauseScreen pause(true);
+    PauseScreen pause(true, 128);
     EXPECT_EQ(pause.input(false, true), Paused);
     EXPECT_EQ(pause.input(false, false), Paused);  // released
     EXPECT_EQ(pause.input(false, true), Menu);     // pressed again
@@ -33,8 +33,7 @@ TEST(PauseScreen, InputRules)
 
 TEST(PauseScreen, CrossFadeOneUnitPer3MsAfter10)
 {
-    currentSettings().musicVolume = 128;
-    PauseScreen pause(true);
+    PauseScreen pause(true, 128);
     for (int i = 0; i < 9; ++i) pause.fadeInTick();
     EXPECT_EQ(pause.level(), 0);
     pause.fadeInTick();
@@ -47,8 +46,7 @@ TEST(PauseScreen, CrossFadeOneUnitPer3MsAfter10)
 
 TEST(PauseScreen, FadeBackStartsFromTheLevelReached)
 {
-    currentSettings().musicVolume = 128;
-    PauseScreen pause(true);
+    PauseScreen pause(true, 128);
     for (int i = 0; i < 100; ++i) pause.fadeInTick();
     ASSERT_EQ(pause.level(), 31);  // 1 after 10 ticks, then one per 3
     int ticks = 0;
@@ -60,12 +58,10 @@ TEST(PauseScreen, FadeBackStartsFromTheLevelReached)
 
 TEST(PauseScreen, NoCrossFadeAtMusicVolumeZero)
 {
-    currentSettings().musicVolume = 0;
-    PauseScreen pause(true);
+    PauseScreen pause(true, 0);
     for (int i = 0; i < 1000; ++i) pause.fadeInTick();
     EXPECT_EQ(pause.level(), 0);
     EXPECT_FALSE(pause.fadeBackTick());
-    currentSettings().musicVolume = 128;
 }
 
 TEST(PauseScreen, PictureDimsTheFrameThroughACheckerboardUnderTheTexts)
@@ -119,9 +115,10 @@ TEST(BonusScreen, Arithmetic)
 class BonusCounting : public ::testing::Test {
 protected:
     GameProgress progress;
+    GameCues cues;
     void ticks(BonusScreen& b, int n)
     {
-        for (int i = 0; i < n; ++i) b.tick();
+        for (int i = 0; i < n; ++i) b.tick(progress, cues);
     }
 };
 
@@ -137,6 +134,8 @@ TEST_F(BonusCounting, AccuracyCountedIn15StepsAfterOneSecond)
     ticks(b, 14 * 50);
     EXPECT_EQ(progress.score, 2500);
     EXPECT_FALSE(b.anyLeft());
+    EXPECT_EQ(cues.count, 15);  // a ding asked for with every payment
+    EXPECT_EQ(cues.effects[14], GameCues::Ding);
 }
 
 TEST_F(BonusCounting, TwoSecondPauseAfterTheGreenZoneBonus)
@@ -160,15 +159,15 @@ TEST_F(BonusCounting, HeldFireWaitsThenAPressAddsTheRestAndTheNextLeaves)
     progress.wave = 2, progress.shots = 5, progress.hits = 5, progress.greenZoneBonus = true, progress.headsOnlyBonus = false;
     progress.score = 300;
     BonusScreen b(progress);
-    EXPECT_TRUE(b.input(true));  // still held from the wave
+    EXPECT_TRUE(b.input(progress, true));  // still held from the wave
     EXPECT_EQ(progress.score, 300);
-    EXPECT_TRUE(b.input(false));
-    EXPECT_TRUE(b.input(true));  // a fresh press adds everything
+    EXPECT_TRUE(b.input(progress, false));
+    EXPECT_TRUE(b.input(progress, true));  // a fresh press adds everything
     EXPECT_EQ(progress.score, 300 + 1000 + 5000);
     EXPECT_FALSE(b.anyLeft());
-    EXPECT_TRUE(b.input(true));  // the same press, still held
-    EXPECT_TRUE(b.input(false));
-    EXPECT_FALSE(b.input(true));  // the next press leaves
+    EXPECT_TRUE(b.input(progress, true));  // the same press, still held
+    EXPECT_TRUE(b.input(progress, false));
+    EXPECT_FALSE(b.input(progress, true));  // the next press leaves
 }
 
 } // namespace

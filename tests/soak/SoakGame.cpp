@@ -6,24 +6,21 @@
 
 #include "app/StateMachine.h"
 #include "field/MushroomField.h"
-#include "gameplay/GameChecked.h"
 #include "gameplay/GameRun.h"
 #include "gameplay/GameState.h"
 #include "platform/HeldControls.h"
 #include "platform/QuitSignal.h"
 #include "recording/GameRecorder.h"
-#include "recording/RecordSeam.h"
+#include "recording/RecordingSeam.h"
 
 SoakGame::SoakGame(GameObjects& game, unsigned seed, SoakHand::Input input)
     : game_(game), hand_(seed), rng_(seed ^ 0x5eed)
 {
     hand_.input = input;
-    RecordSeam::script([this] { return pass(); });
 }
 
 SoakGame::~SoakGame()
 {
-    RecordSeam::script(nullptr);
     key[KEY_ESC] = key[KEY_SPACE] = 0;
     for (int k : {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER}) key[k] = 0;
     HeldControls::setPad(PadState());
@@ -35,24 +32,32 @@ std::vector<unsigned char> SoakGame::play(long quitAfter)
     quitAfter_ = quitAfter;
     quitting_ = false;
     GameRecorder recorder(gameStart(game_));
-    GameState state = GameRun::step(NewGame, game_);
-    game_.field->testSeed.reset();
+    game_.phase = GamePhase();
+    RecordingSeam seam(game_.seamPlace, recorder);
+    seam.script([this] { return pass(); });
+    seam_ = &seam;
     {
-        GameChecked checked(game_.progress);
-        RecordSeam::record(&recorder);
-        while (GameRun::goesOn(state)) {
-            if (state == WaveWon) ++wavesWon;
-            if (state == PlayerKilled) ++deaths;
-            if (state == StartWave) game_.field->testSeed = unsigned(rng_());
-            state = GameRun::step(state, game_);
+        GameRun run(game_, seam);
+        GamePhase::Kind last = game_.phase.kind;
+        int lives = game_.progress.lives;
+        for (bool goesOn = true; goesOn;) {
+            goesOn = run.pass();
+            const GamePhase::Kind kind = game_.phase.kind;
+            // Every wave's field grows from a seed of the soak's own, as a clock's would differ.
+            if (kind != last && kind == GamePhase::IntroReveal) game_.field->testSeed = unsigned(rng_());
+            if (kind != last && kind == GamePhase::Bonus) ++wavesWon;
+            if (game_.progress.lives < lives) ++deaths;
+            lives = game_.progress.lives;
+            last = kind;
         }
-        RecordSeam::stop();
+        seam.stop();
     }
-    end = state;
+    seam_ = nullptr;
+    end = game_.phase.end;
     score = game_.progress.score;
     wave = game_.progress.wave;
     ticks = recorder.ticks();
-    return recorder.finish(score, wave, state == GameOver ? GameRecorder::Over : GameRecorder::Quit);
+    return recorder.finish(score, wave, end == GameOver ? GameRecorder::Over : GameRecorder::Quit);
 }
 
 // Holds the press down from the given pass of the loop on (or lets it go again after one pass).
@@ -63,7 +68,7 @@ void SoakGame::pressAfter(int passes, bool& pressed, bool release)
 
 int SoakGame::pass()
 {
-    int loop = RecordSeam::loop();
+    int loop = seam_->loop();
     if (loop != lastLoop_) {
         lastLoop_ = loop;
         loopPasses_ = 0;
@@ -109,8 +114,8 @@ void SoakGame::waveInput(int n)
 {
     for (int i = 0; i < n; ++i) hand_.tick(game_);
     if (loopPasses_ == 1 && rng_() % 8 == 0) hand_.newAttempt();
-    bool pause = rng_() % 1500 == 0 || (RecordSeam::ticks() > quitAfter_ && !quitting_);
-    if (RecordSeam::ticks() > quitAfter_) quitting_ = true;
+    bool pause = rng_() % 1500 == 0 || (seam_->ticks() > quitAfter_ && !quitting_);
+    if (seam_->ticks() > quitAfter_) quitting_ = true;
     key[KEY_ESC] = pause ? 1 : 0;
     key[KEY_SPACE] = 0;
     // The hand reaching for Escape lets go of fire: the pause waits for its next press while the

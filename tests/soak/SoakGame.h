@@ -8,6 +8,7 @@
 
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameState.h"
+#include "recording/RecordSeam.h"
 #include "tests/soak/SoakHand.h"
 
 class SoakGame {
@@ -37,6 +38,7 @@ private:
     void pressAfter(int passes, bool& pressed, bool release);
 
     GameObjects& game_;
+    RecordSeam* seam_ = nullptr;  // the seam of the game being played
     SoakHand hand_;
     std::mt19937 rng_;
     long quitAfter_ = 0;

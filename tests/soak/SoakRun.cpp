@@ -40,12 +40,12 @@ GameState SoakRun::step(GameState state)
     switch (state) {
     case NewGame:
         ++gamesStarted;
-        state = GameRun::step(NewGame, game_);
+        GameRun::newGame(game_);
         checks_.newGame(game_);
-        return state;
+        return StartWave;
     case StartWave:
         game_.field->testSeed = hand_.number();  // a new field every wave, the same for the same seed
-        GameRun::setUpWave(game_);
+        GameRun::setUpWave(game_, seam_);
         return Playing;
     case Playing:
         return playWave();
@@ -56,7 +56,7 @@ GameState SoakRun::step(GameState state)
         return StartWave;
     case PlayerKilled:
         ++deaths;
-        state = GameRun::step(PlayerKilled, game_);
+        state = GameRun::loseLife(game_) ? StartWave : GameOver;
         if (state == GameOver) ++gamesOver;
         report(checks_.afterLoss(game_, state == GameOver));
         return state;
@@ -73,7 +73,7 @@ GameState SoakRun::playWave()
     if (game_.progress.wave > highestWave) highestWave = game_.progress.wave;
     hand_.newAttempt();
     long quitAt = hand_.chance(5) ? 5000 + long(hand_.number() % 30000) : -1;
-    WaveLoop loop(game_);
+    WaveLoop loop(game_, seam_);
     loop.begin();
     runLivesAnimation();
     long waveTicks = 0;
@@ -105,7 +105,7 @@ void SoakRun::runLivesAnimation()
     game_.player->startLivesAnim(game_.progress.lives);
     bool arrived = false;
     while (!arrived) {
-        arrived = game_.player->updateLivesAnim();
+        arrived = game_.player->updateLivesAnim(seam_);
         ++ticks;
     }
     game_.progress.livesShown = game_.progress.lives;
@@ -115,9 +115,11 @@ void SoakRun::runLivesAnimation()
 void SoakRun::runBonus()
 {
     BonusScreen bonus(game_.progress);
-    bonus.input(false);
+    GameCues dings;
+    bonus.input(game_.progress, false);
     while (bonus.anyLeft() && fault.empty()) {
-        bonus.tick();
+        bonus.tick(game_.progress, dings);
+        dings.count = 0;
         ++ticks;
         check();
     }

@@ -9,6 +9,7 @@
 
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameState.h"
+#include "recording/LiveSeam.h"
 #include "tests/soak/SoakChecks.h"
 #include "tests/soak/SoakHand.h"
 
@@ -43,6 +44,7 @@ private:
     std::string chainsNow() const;
 
     GameObjects& game_;
+    LiveSeam seam_;  // the hand plays straight into the objects: nothing is recorded
     SoakHand hand_;
     SoakChecks checks_;
 };

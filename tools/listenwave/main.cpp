@@ -25,12 +25,13 @@
 #include "creatures/Wasp.h"
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameRun.h"
+#include "gameplay/GameSoundtrack.h"
 #include "gameplay/GameSounds.h"
 #include "gameplay/Roster.h"
 #include "gameplay/SharedPictures.h"
 #include "gameplay/StatusBar.h"
 #include "gameplay/WaveLoop.h"
-#include "gameplay/WaveSound.h"
+#include "recording/LiveSeam.h"
 #include "sound/SoundLib.h"
 #include "text/TextFx.h"
 
@@ -65,14 +66,14 @@ bool parse(int argc, char** argv, Options& o)
     return true;
 }
 
-const char* buzzName(const WaveSound& sound)
+const char* buzzName(const GameSoundtrack& sound)
 {
     const SoundSample* s = FSOUND_GetCurrentSample(sound.buzzChannel());
     if (!s) return "silent";
     return s == Sounds.waspBuzzSlow ? "slow" : s == Sounds.waspBuzzNormal ? "normal" : "other";
 }
 
-void report(int tick, const WaveLoop& loop, const Wasp& wasp, const WaveSound& sound, bool paused)
+void report(int tick, const WaveLoop& loop, const Wasp& wasp, const GameSoundtrack& sound, bool paused)
 {
     std::printf("tick %6d slow %d wasp %s (%d,%d) buzz %s%s\n", tick, loop.slowLevel, wasp.active ? "on " : "off",
                 wasp.x, wasp.y, buzzName(sound), paused ? " (paused)" : "");
@@ -83,11 +84,12 @@ void run(const Options& o, GameObjects& g)
 {
     g.progress.wave = o.wave;
     g.progress.lives = g.progress.livesShown = 3;
-    GameRun::setUpWave(g);
-    WaveLoop loop(g);
-    WaveSound sound;
+    LiveSeam seam;
+    GameRun::setUpWave(g, seam);
+    WaveLoop loop(g, seam);
+    GameSoundtrack sound;
     loop.begin();
-    sound.begin();
+    g.phase.kind = GamePhase::Wave;  // heard as a wave from its first tick
     mouse_b = 0;
     bool ended = false;
     auto start = std::chrono::steady_clock::now();
@@ -97,7 +99,7 @@ void run(const Options& o, GameObjects& g)
         if (t == o.pauseFrom) FSOUND_SetPaused(FSOUND_ALL, true);
         if (t == o.pauseTo) FSOUND_SetPaused(FSOUND_ALL, false);
         if (t == o.slugHit) loop.startSlowMotion();
-        if (t == o.endAt) loop.end(), sound.end(), ended = true;
+        if (t == o.endAt) loop.end(), sound.stop(), ended = true;
         mouse_pos = (o.standX << 16) | 380;
         if (!paused && !ended) {
             loop.tick();
@@ -105,7 +107,7 @@ void run(const Options& o, GameObjects& g)
         }
         if (t % o.every == 0) report(t, loop, g.roster->wasp(), sound, paused);
     }
-    if (!ended) loop.end(), sound.end();
+    if (!ended) loop.end(), sound.stop();
 }
 
 } // namespace

@@ -171,7 +171,7 @@ void run(int wave, int ticks, unsigned seed)
     Bullet bullet;
     field.testSeed = seed;
     GameRandom random;
-    field.startWave(wave, random);
+    field.startWave(wave, random, field.wantedSeed());
     swarm.startWave(wave);
     const int events = 5;
     const int eventGap = ticks / (events + 1);

@@ -48,6 +48,7 @@
 #include "gameplay/SharedPictures.h"
 #include "gameplay/StatusBar.h"
 #include "gameplay/WaveLoop.h"
+#include "recording/LiveSeam.h"
 #include "pede/PedeSwarm.h"
 #include "platform/BackBuffer.h"
 #include "platform/ScreenSize.h"
@@ -190,8 +191,9 @@ void run(const Options& o, GameObjects& g)
     g.progress.score = 0;
     g.progress.lives = g.progress.livesShown = 3;
     g.field->testSeed = o.seed;
-    GameRun::setUpWave(g);
-    WaveLoop loop(g);
+    LiveSeam seam;
+    GameRun::setUpWave(g, seam);
+    WaveLoop loop(g, seam);
     loop.begin();
     for (int t = 1; t <= o.until; ++t) {
         scriptPointer(o, g, t);
