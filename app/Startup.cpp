@@ -1,4 +1,4 @@
-// Startup: start-up steps in their fixed order, the opening caption, and shut-down.
+// Startup: start-up steps in their fixed order, and shut-down.
 #include "app/Startup.h"
 
 #include <allegro.h>
@@ -59,22 +59,6 @@ void startUp(GameObjects& game)
     createBackBuffer();
     SharedPictures::load();
     show_mouse(nullptr);
-}
-
-void showOpeningCaption(GameObjects& game)
-{
-    game.text->addCaption("A Game by Quorvant", 250, 240, 255, true);
-    TickCounter = 0;
-    bool running = true;
-    while (running && !quitRequested()) {
-        // One frame per refresh gathers about 16 ticks; n ticks give ceil(n / 3) caption steps
-        // (the rest is dropped), so the caption steps about once per 3 ms.
-        waitForFrame();
-        for (int n = takeClockTicks(); n > 0 && running; n -= 3) running = game.text->update();
-        clear_to_color(backBuffer(), 0);
-        game.text->draw(backBuffer());
-        presentFrame();
-    }
 }
 
 void shutDown(GameObjects& game)

@@ -1,5 +1,5 @@
-// Startup: bringing the game up (display, input, timer, settings, sound, fonts, objects, pictures,
-// the opening caption) and shutting it down in order.
+// Startup: bringing the game up (display, input, timer, settings, sound, fonts, objects, pictures)
+// and shutting it down in order.
 #pragma once
 
 #include "gameplay/GameObjects.h"
@@ -8,9 +8,7 @@
 // mouse (held to the picture), timer.
 // Ends the program with the library's error text and exit code -1 when no mode can be set.
 void initGraphics();
-// Everything after initGraphics up to the opening caption.
+// Everything after initGraphics.
 void startUp(GameObjects& game);
-// "A Game by Quorvant" fading out; no input skips it.
-void showOpeningCaption(GameObjects& game);
 // Releases everything in order and closes the sound library.
 void shutDown(GameObjects& game);

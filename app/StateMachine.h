@@ -1,34 +1,42 @@
-// StateMachine: the program's states, from the main menu through games to quitting. A game is run
-// by GameRun and recorded on the way. It owns what the program keeps across games besides the game
-// itself: the best ten and the recording of the game that has just ended.
+// StateMachine: the program's states, from the opening caption through the menu, its screens and
+// the attract show, games and the game-over screen, to quitting, all run by the one program loop
+// (ProgramLoop). It owns what the program keeps across games besides the game itself: the best ten.
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "gameplay/GameObjects.h"
-#include "gameplay/GameState.h"
-#include "recording/RecordingCodec.h"
+#include "gameplay/LoopState.h"
 #include "savedata/KeptScores.h"
 
-class StateMachine {
+class MainMenu;
+class RecordedGame;
+
+class StateMachine : public LoopState {
 public:
     explicit StateMachine(GameObjects& game);
+    ~StateMachine() override;
 
-    // Reads the score table, then runs from the main menu until Quit.
+    // Reads the score table, then runs from the opening caption until the player quits.
     void run();
-    // One dispatch of the program's state machine; returns the next state.
-    GameState step(GameState state);
+    // One pass of the current state; the next state once it is over. False once the program ends.
+    bool pass() override;
+    void draw(BITMAP* frame) override;
 
     KeptScores scores;
 
 private:
-    GameState playRecordedGame();
+    enum class Screen { Caption, Menu, Settings, About, Attract, Game, GameOver };
+
+    void next();
+    void fromMenu();
+    void fromGame();
+    void openMenu();
+    void open(Screen screen, std::unique_ptr<LoopState> state);
 
     GameObjects& game_;
-    // The recording of the last game that ended at the game-over screen, kept with its entry in
-    // the best ten (empty when the game was not recorded).
-    std::vector<unsigned char> lastRecording_;
+    Screen screen_ = Screen::Caption;
+    std::unique_ptr<MainMenu> menu_;       // kept while the screens it opens run
+    std::unique_ptr<LoopState> opened_;    // any other state
+    LoopState* current_ = nullptr;
 };
-
-// What a game beginning now begins with besides its input, as its recording keeps it.
-GameStart gameStart(const GameObjects& game);

@@ -1,4 +1,5 @@
-// The program's entry: start-up, the opening caption, the state machine, and an orderly shut-down.
+// The program's entry: start-up, the state machine from the opening caption on, and an orderly
+// shut-down.
 #include <allegro.h>
 
 #include "app/Startup.h"
@@ -12,7 +13,6 @@ int main()
     initGraphics();
     GameObjects game;
     startUp(game);
-    showOpeningCaption(game);
     StateMachine(game).run();
     shutDown(game);
     return 0;

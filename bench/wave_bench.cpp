@@ -9,7 +9,6 @@
 #include <ctime>
 #include <vector>
 
-#include "app/StateMachine.h"
 #include "field/MushroomField.h"
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameRun.h"

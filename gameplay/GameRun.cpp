@@ -3,14 +3,13 @@
 
 #include "field/MushroomField.h"
 #include "gameplay/GameSoundtrack.h"
+#include "gameplay/ProgramLoop.h"
 #include "gameplay/Roster.h"
 #include "gameplay/StatusBar.h"
 #include "gameplay/WaveIntro.h"
 #include "pede/PedeSwarm.h"
-#include "platform/BackBuffer.h"
 #include "platform/DisplayMode.h"
 #include "platform/FocusLoss.h"
-#include "platform/FramePacer.h"
 #include "platform/PointerHold.h"
 #include "platform/ScreenSize.h"
 #include "player/Player.h"
@@ -33,15 +32,13 @@ GameRun::~GameRun()
 
 GameState GameRun::play()
 {
-    const bool paced = seam_.paced();
-    for (bool goesOn = true; goesOn;) {
-        if (paced) sleepUntilPollOrFrame();
-        goesOn = pass();
-        if (!paced || !frameDue()) continue;
-        draw(backBuffer());
-        presentFrame();
-    }
+    ProgramLoop::run(*this);
     return game_.phase.end;
+}
+
+bool GameRun::paced() const
+{
+    return seam_.paced();
 }
 
 bool GameRun::pass()

@@ -9,29 +9,33 @@
 
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameState.h"
+#include "gameplay/LoopState.h"
 #include "gameplay/WaveLoop.h"
 
 class GameSoundtrack;
 class RecordSeam;
 
-class GameRun {
+class GameRun : public LoopState {
 public:
     // Runs game through seam (neither owned; the seam stands on the game's own place, and from now
     // on folds the game's score, lives and wave into every loop's check, also when it stops after
     // the run); soundtrack, when given, plays what it asks for.
     GameRun(GameObjects& game, RecordSeam& seam, GameSoundtrack* soundtrack = nullptr);
-    ~GameRun();
+    ~GameRun() override;
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
-    // From where the game stands (a new game at first) to its end: GameOver, or Menu (quit from
-    // the pause, or the seam left the game). Paced by the seam: a paced run sleeps between passes
-    // and shows a frame once per refresh; an unpaced one does neither.
+    // From where the game stands (a new game at first) to its end (ProgramLoop::run): GameOver,
+    // or Menu (quit from the pause, or the seam left the game).
     GameState play();
     // One pass of the game's current state; false once the game has ended.
-    bool pass();
+    bool pass() override;
     // The picture of where the game stands, over what frame shows (a reveal grows over it).
-    void draw(BITMAP* frame);
+    void draw(BITMAP* frame) override;
+    // As the seam: a game played or replayed on screen is paced, one run ahead headless is not.
+    bool paced() const override;
+    // How the game ended (Playing while it goes on).
+    GameState end() const { return game_.phase.kind == GamePhase::Ended ? game_.phase.end : Playing; }
 
     // A new game: 3 lives, score 0, wave 1, no bullet left from the last game.
     static void newGame(GameObjects& game);

@@ -14,4 +14,5 @@ enum GameState : int {
     Paused = 9,
     NewGame = 10,
     About = 11,
+    Attract = 12,
 };

@@ -17,7 +17,7 @@ const int DeathOffset = 8;        // the explosion is centred on the 24 x 16 pla
 const int DeathFrameTicks = 100;
 const int WaveStartCountdown = 80;
 const int LivesStepTicks = 50;
-const int CastStepCalls = 10;
+const int CastStepTicks = 10;
 const int CastX = 70;
 const int CastY = 205;
 const int LifeSlotX = 261;         // spare life k sits at LifeSlotX + LifeSlotGap * k
@@ -210,13 +210,12 @@ void Player::drawLivesAnim(BITMAP* bmp)
 void Player::stepInCast()
 {
     if (--countdown <= 0) {
-        countdown = CastStepCalls;
+        countdown = CastStepTicks;
         nextWalkFrame();
     }
 }
 
 void Player::drawInCast(BITMAP* bmp)
 {
-    stepInCast();
     draw_sprite(bmp, walkFrames[currentFrame], CastX, CastY);
 }

@@ -39,9 +39,9 @@ public:
     // end place.
     bool updateLivesAnim(RecordSeam& seam);
     void drawLivesAnim(BITMAP* bmp);
-    // About screen: advances the walk animation and draws the player at its place there.
+    // About screen: draws the player at its place there.
     void drawInCast(BITMAP* bmp);
-    // The same step without drawing, for a displayed frame that is not put on the screen.
+    // One tick of its walk there.
     void stepInCast();
 
     // Top-left of the 24 x 16 sprite.

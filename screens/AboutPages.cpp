@@ -154,7 +154,7 @@ const char* AboutPages::credit(int page)
     return nullptr;
 }
 
-void AboutPages::skipDraw(int page, GameObjects& game)
+void AboutPages::stepCast(int page, GameObjects& game)
 {
     if (!title(page)) return;
     const Page& p = Pages[page - 1];

@@ -12,8 +12,8 @@ public:
 
     // Draws page 1, 2 or 3 onto bmp (cleared first); any other page draws nothing.
     static void draw(BITMAP* bmp, int page, GameObjects& game);
-    // What the page's game objects do on a pass that composes no frame (the shooter still steps).
-    static void skipDraw(int page, GameObjects& game);
+    // One tick of the page's walking shooter (the rest of the cast steps in AboutScreens::tick).
+    static void stepCast(int page, GameObjects& game);
     // The page's title, or null for a page that does not exist.
     static const char* title(int page);
     // The page's credit line (in the caption font at the bottom), or null.

@@ -1,4 +1,4 @@
-// AboutScreens: cast set-up, the page buttons and the frame loop.
+// AboutScreens: cast set-up, the page buttons and the screen's passes.
 #include "screens/AboutScreens.h"
 
 #include "field/MushroomField.h"
@@ -7,8 +7,6 @@
 #include "gameplay/Roster.h"
 #include "gameplay/SharedPictures.h"
 #include "pede/PedeSwarm.h"
-#include "platform/BackBuffer.h"
-#include "platform/FramePacer.h"
 #include "platform/HeldControls.h"
 #include "platform/MouseSeam.h"
 #include "platform/QuitSignal.h"
@@ -65,27 +63,33 @@ void AboutScreens::draw(BITMAP* bmp, int x, int y)
     if (SharedPictures::cursor()) draw_sprite(bmp, SharedPictures::cursor(), x, y);
 }
 
-void runAboutScreens(GameObjects& game)
+bool AboutScreens::pass()
 {
-    AboutScreens about(game);
-    waitForFireUp();
-    // The menu does not use the tick counter: the cast animation starts from now.
-    TickCounter = 0;
-    MenuFocus focus;
-    while (about.running && !quitRequested()) {
-        for (int n = takeClockTicks(); n > 0; --n) about.tick();
-        focus.update({&AboutScreens::BackButton, &AboutScreens::OnButton}, 1);  // Next first
-        int x, y;
-        MouseSeam::readLive(x, y);
-        // Return and the pad's fire press the chosen button as a click does.
-        about.update(x, y, MouseSeam::leftButtonLive() || MenuFocus::takeDown(), HeldControls::keyDown(KEY_ESC, false));
-        if (!frameDue() && about.running) {
-            AboutPages::skipDraw(about.page, game);
-            continue;
-        }
-        about.draw(backBuffer(), x, y);
-        presentFrame();
+    if (phase_ == Phase::WaitUp) {
+        if (fireIsDown() && !quitRequested()) return true;
+        // The menu does not use the tick counter: the cast animation starts from now.
+        TickCounter = 0;
+        phase_ = Phase::Running;
     }
-    while ((MouseSeam::leftButtonLive() || MenuFocus::takeDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested())
-        rest(1);
+    if (phase_ == Phase::Running) {
+        if (running && !quitRequested()) {
+            for (int n = takeClockTicks(); n > 0; --n) {
+                tick();
+                AboutPages::stepCast(page, game_);
+            }
+            focus_.update({&BackButton, &OnButton}, 1);  // Next first
+            MouseSeam::readLive(x_, y_);
+            // Return and the pad's fire press the chosen button as a click does.
+            update(x_, y_, MouseSeam::leftButtonLive() || MenuFocus::takeDown(), HeldControls::keyDown(KEY_ESC, false));
+            return true;
+        }
+        phase_ = Phase::Release;
+    }
+    return (MouseSeam::leftButtonLive() || MenuFocus::takeDown() || HeldControls::keyDown(KEY_ESC, false)) &&
+           !quitRequested();
+}
+
+void AboutScreens::draw(BITMAP* frame)
+{
+    if (phase_ != Phase::WaitUp) draw(frame, x_, y_);
 }

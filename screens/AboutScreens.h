@@ -5,10 +5,12 @@
 #include <allegro.h>
 
 #include "gameplay/HotItem.h"
+#include "gameplay/LoopState.h"
+#include "screens/MenuFocus.h"
 
 struct GameObjects;
 
-class AboutScreens {
+class AboutScreens : public LoopState {
 public:
     // The page-back button (Menu on page 1, Back after) and the page-on button (Next, Menu on
     // the last page).
@@ -17,6 +19,12 @@ public:
 
     // Puts the chain, every creature and the four field cells in their places for the pages.
     explicit AboutScreens(GameObjects& game);
+
+    // One pass: it starts once the fire that opened it is let go; the cast steps a tick at a time,
+    // the arrows' focus, the pointer and the buttons; once left, it waits for fire, Return and
+    // Escape to be let go.
+    bool pass() override;
+    void draw(BITMAP* frame) override;
 
     // One tick of the cast animation.
     void tick();
@@ -32,11 +40,14 @@ public:
 private:
     bool hoverButton(const HotItem& button, int x, int y, bool& hovered);
 
+    enum class Phase { WaitUp, Running, Release };
+
     GameObjects& game_;
+    Phase phase_ = Phase::WaitUp;
+    MenuFocus focus_;
+    int x_ = 0;
+    int y_ = 0;
     bool backHover_ = false;
     bool onHover_ = false;
     int pressed_ = 0;  // -1 or +1 while the left button that went down on a button is held
 };
-
-// The about screens' frame loop; returns to the menu.
-void runAboutScreens(GameObjects& game);

@@ -1,17 +1,10 @@
-// AttractMode: the idle watch of the menu, and the table and the replay it then shows.
+// AttractMode: the idle watch of the menu, the entry it replays and its note.
 #include "screens/AttractMode.h"
 
 #include <allegro.h>
 
-#include <cstdio>
-
-#include "gameplay/GameObjects.h"
-#include "gameplay/ReplayRun.h"
-#include "gameplay/StatusBar.h"
 #include "platform/HeldControls.h"
-#include "platform/QuitSignal.h"
 #include "savedata/ScoreTable.h"
-#include "screens/ScoreTableScreen.h"
 
 bool AttractMode::due(int x, int y, bool buttonOrKey, long nowMs)
 {
@@ -41,22 +34,4 @@ std::string AttractMode::note(const std::string& name)
 bool anyButtonOrKey()
 {
     return mouse_b != 0 || HeldControls::anyHeld();
-}
-
-void AttractMode::run(const GameObjects& game, const ScoreTable& best10)
-{
-    bool shown = showScoreTable(*game.text, best10, TableMs) && !quitRequested();
-    int entry = replayedEntry(best10);
-    if (shown && entry >= 0) {
-        const ScoreEntry& best = best10.entries()[std::size_t(entry)];
-        StatusBar::setNote(note(best.name));
-        ReplayOutcome out = ReplayRun::play(game, best.recording, true);
-        StatusBar::setNote("");
-        if (!out.matches && !out.interrupted)
-            std::fprintf(stderr, "scolopendra: the replay of %s's game stopped: %s\n", best.name.c_str(),
-                         out.problem.c_str());
-    }
-    // The touch that ended it goes no further: the menu goes on once everything is let go.
-    while (anyButtonOrKey() && !quitRequested()) rest(1);
-    clear_keybuf();
 }

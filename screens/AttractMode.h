@@ -1,11 +1,9 @@
-// AttractMode: when the main menu has been left alone for 30 seconds, the table of the best scores
-// for about 10 seconds, then the best recorded game replayed on screen with its sounds and a note
-// on the status bar; any pointer motion, button or key returns to the menu at once.
+// AttractMode: the menu's watch for being left alone 30 seconds, after which the attract show
+// (AttractShow) runs; which entry it replays and the note on its status bar.
 #pragma once
 
 #include <string>
 
-struct GameObjects;
 class ScoreTable;
 
 class AttractMode {
@@ -17,9 +15,6 @@ public:
     // nothing has changed for IdleMs (then the watch starts again).
     bool due(int x, int y, bool buttonOrKey, long nowMs);
 
-    // The table, then the replay of the best recorded game (none: the table alone) on a copy of
-    // game. Returns when it is over or the player touches anything, once every button and key is up.
-    static void run(const GameObjects& game, const ScoreTable& best10);
     // The entry whose recording is replayed: the best one with a recording (-1 for none).
     static int replayedEntry(const ScoreTable& table);
     // The status-bar note of the replay of a player's game.

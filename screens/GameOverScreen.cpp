@@ -1,17 +1,14 @@
-// GameOverScreen: the name entry, the leave rule, the layout and the frame loop.
+// GameOverScreen: the name entry, the leave rule, the layout and the screen's passes.
 #include "screens/GameOverScreen.h"
 
 #include <ctime>
 #include <string>
 
 #include "gameplay/HotItem.h"
-#include "platform/BackBuffer.h"
-#include "platform/FramePacer.h"
 #include "platform/HeldControls.h"
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
 #include "savedata/KeptScores.h"
-#include "screens/PadTyping.h"
 #include "screens/ScoreTableScreen.h"
 #include "text/TextFx.h"
 
@@ -82,37 +79,54 @@ void GameOverScreen::drawNaming(BITMAP* bmp, const TextFx& text) const
     text.drawText(bmp, "Enter to confirm, Escape for no name", 0, 300);
 }
 
-void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsigned char> recording, KeptScores& scores)
+GameOverScreen::GameOverScreen(KeptScores& scores, ScoreEntry game, const TextFx& text)
+    : GameOverScreen(scores.table, std::move(game), fireIsDown(), HeldControls::held(KEY_ESC))
 {
-    ScoreEntry game;
-    game.score = score;
-    game.wave = wave;
-    game.date = static_cast<std::int64_t>(std::time(nullptr));
-    game.recording = std::move(recording);
-    GameOverScreen over(scores.table, std::move(game), fireIsDown(), HeldControls::held(KEY_ESC));
-    // Space is also fire: while the one held from play is down, its repeats type nothing.
-    bool spaceFromPlay = HeldControls::held(KEY_SPACE);
+    scores_ = &scores;
+    text_ = &text;
+    spaceFromPlay_ = HeldControls::held(KEY_SPACE);
     clear_keybuf();
     TickCounter = 0;
-    PadTyping padTyping;
-    while (over.running() && !quitRequested()) {
-        waitForFrame();
-        for (int n = takeClockTicks(); n > 0; --n) over.tick();
-        spaceFromPlay = spaceFromPlay && HeldControls::held(KEY_SPACE);
-        while (over.naming() && keypressed()) {
-            int typed = readkey();
-            if (spaceFromPlay && (typed >> 8) == KEY_SPACE) continue;
-            over.key(typed >> 8, typed & 0xFF);
+}
+
+bool GameOverScreen::pass()
+{
+    if (!left_) {
+        if (running_ && !quitRequested()) {
+            for (int n = takeClockTicks(); n > 0; --n) tick();
+            typed();
+            input(fireIsDown(), HeldControls::keyDown(KEY_ESC, false));
+            return true;
         }
-        for (PadTyping::Key typed : padTyping.update(HeldControls::pad()))
-            if (over.naming()) over.key(typed.scancode, typed.ascii);
-        over.input(fireIsDown(), HeldControls::keyDown(KEY_ESC, false));
-        over.draw(backBuffer(), text);
-        presentFrame();
+        leave();
     }
-    over.finishNaming();  // a quit while typing keeps the score with the name typed so far
-    if (over.entered() >= 0) scores.save();
-    clear_keybuf();
     // The menu would take a held Escape as its own.
-    while ((fireIsDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested()) rest(1);
+    return (fireIsDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested();
+}
+
+// The keys typed since the last pass and the pad's letters go into the name.
+void GameOverScreen::typed()
+{
+    spaceFromPlay_ = spaceFromPlay_ && HeldControls::held(KEY_SPACE);
+    while (naming() && keypressed()) {
+        int typed = readkey();
+        if (spaceFromPlay_ && (typed >> 8) == KEY_SPACE) continue;
+        key(typed >> 8, typed & 0xFF);
+    }
+    for (PadTyping::Key typed : padTyping_.update(HeldControls::pad()))
+        if (naming()) key(typed.scancode, typed.ascii);
+}
+
+// A quit while typing keeps the score with the name typed so far.
+void GameOverScreen::leave()
+{
+    left_ = true;
+    finishNaming();
+    if (entered() >= 0 && scores_) scores_->save();
+    clear_keybuf();
+}
+
+void GameOverScreen::draw(BITMAP* frame)
+{
+    if (text_) draw(frame, *text_);
 }

@@ -5,17 +5,27 @@
 
 #include <allegro.h>
 
+#include "gameplay/LoopState.h"
 #include "savedata/ScoreTable.h"
 #include "screens/NameEntry.h"
+#include "screens/PadTyping.h"
 
 class KeptScores;
 class TextFx;
 
-class GameOverScreen {
+class GameOverScreen : public LoopState {
 public:
     // The game that ended: its score, wave and recording are in `game` (its name still empty).
     // fireHeld, escapeHeld: down as the screen begins (from play); they must be let go first.
     GameOverScreen(ScoreTable& table, ScoreEntry game, bool fireHeld, bool escapeHeld);
+    // The screen for the game that has just ended (its score, wave and recording in `game`, now)
+    // on the kept best ten, which it writes when they changed, drawn with text.
+    GameOverScreen(KeptScores& scores, ScoreEntry game, const TextFx& text);
+
+    // One pass: the keys typed and the pad's letters into the name, the leave buttons; once left,
+    // the table written and a wait for fire and Escape to be let go (the menu would take them).
+    bool pass() override;
+    void draw(BITMAP* frame) override;
 
     // True while the name is being typed.
     bool naming() const { return naming_; }
@@ -38,8 +48,15 @@ public:
 
 private:
     void drawNaming(BITMAP* bmp, const TextFx& text) const;
+    void typed();
+    void leave();
 
     ScoreTable& table_;
+    KeptScores* scores_ = nullptr;
+    const TextFx* text_ = nullptr;
+    PadTyping padTyping_;
+    bool spaceFromPlay_ = false;  // Space held from play: its repeats type nothing
+    bool left_ = false;
     int score_;
     int wave_;
     ScoreEntry game_;
@@ -52,7 +69,3 @@ private:
     long ticks_ = 0;
 };
 
-// Runs the screen for the game that has just ended (its score and wave, now) on the kept best ten,
-// and writes them when they changed. `recording` is the game's recording, kept with its entry.
-void runGameOverScreen(const TextFx& text, int score, int wave, std::vector<unsigned char> recording,
-                       KeptScores& scores);

@@ -1,20 +1,15 @@
-// MainMenu: building the menu picture, the hover and fire rules, and the frame loop.
+// MainMenu: building the menu picture, the hover and fire rules, and the menu's passes.
 #include "screens/MainMenu.h"
 
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameSounds.h"
 #include "gameplay/GameState.h"
 #include "gameplay/SharedPictures.h"
-#include "platform/BackBuffer.h"
 #include "platform/FramePacer.h"
 #include "platform/HeldControls.h"
 #include "platform/MouseSeam.h"
 #include "platform/QuitSignal.h"
 #include "platform/ScreenSize.h"
-#include "screens/AboutScreens.h"
-#include "screens/AttractMode.h"
-#include "screens/MenuFocus.h"
-#include "screens/SettingsScreen.h"
 #include "text/TextFx.h"
 
 const HotItem MainMenu::Items[4] = {
@@ -24,18 +19,7 @@ const HotItem MainMenu::Items[4] = {
     {"QUIT", 260, 400, 255, 400, 63, 24, Quit},
 };
 
-namespace {
-
-// The settings and about screens run from here and come back to the menu unchanged.
-void runMenuScreen(int code, GameObjects& game)
-{
-    if (code == Settings) runSettingsScreen(*game.text);
-    if (code == About) runAboutScreens(game);
-}
-
-} // namespace
-
-MainMenu::MainMenu(GameObjects& game) : runScreen(runMenuScreen), game_(game)
+MainMenu::MainMenu(GameObjects& game)
 {
     const TextFx& text = *game.text;
     picture_ = create_bitmap(screenW(), screenH());
@@ -64,10 +48,7 @@ GameState MainMenu::update(int x, int y, bool fire, bool escape)
         if (!item.contains(x, y)) continue;
         over = true;
         if (hover_ != item.code) playEffect(Sounds.ding);
-        if (item.code == NewGame || item.code == Quit)
-            result = static_cast<GameState>(item.code);
-        else if (fire)
-            runScreen(item.code, game_);
+        result = static_cast<GameState>(item.code);
         hover_ = item.code;
     }
     if (!over) hover_ = Menu;
@@ -83,26 +64,32 @@ void MainMenu::draw(BITMAP* bmp, int x, int y) const
     if (SharedPictures::cursor()) draw_sprite(bmp, SharedPictures::cursor(), x, y);
 }
 
-GameState runMainMenu(GameObjects& game, const ScoreTable& best10)
+bool MainMenu::pass()
 {
-    MainMenu menu(game);
-    AttractMode attract;
-    MenuFocus focus;
-    GameState result = Menu;
-    while (result == Menu && !quitRequested()) {
-        rest(1);
-        focus.update({&MainMenu::Items[0], &MainMenu::Items[1], &MainMenu::Items[2], &MainMenu::Items[3]});
-        int x, y;
-        MouseSeam::readLive(x, y);
-        if (attract.due(x, y, anyButtonOrKey(), long(FramePacer::steadyMicros() / 1000))) {
-            AttractMode::run(game, best10);
-            continue;
-        }
-        result = menu.update(x, y, fireIsDown(), HeldControls::keyDown(KEY_ESC, false));
-        if (!frameDue() && result == Menu) continue;
-        menu.draw(backBuffer(), x, y);
-        presentFrame();
+    if (quitRequested()) {
+        result_ = Quit;
+        return false;
     }
-    waitForFireUp();
-    return quitRequested() ? Quit : result;
+    if (releasing_) return fireIsDown();
+    focus_.update({&Items[0], &Items[1], &Items[2], &Items[3]});
+    MouseSeam::readLive(x_, y_);
+    if (attract_.due(x_, y_, anyButtonOrKey(), long(FramePacer::steadyMicros() / 1000))) {
+        result_ = Attract;
+        return false;
+    }
+    result_ = update(x_, y_, fireIsDown(), HeldControls::keyDown(KEY_ESC, false));
+    if (result_ == Settings || result_ == About) return false;  // that screen waits for fire to go up
+    releasing_ = result_ != Menu;
+    return true;
+}
+
+void MainMenu::draw(BITMAP* frame)
+{
+    draw(frame, x_, y_);
+}
+
+void MainMenu::resume()
+{
+    result_ = Menu;
+    releasing_ = false;
 }

@@ -7,12 +7,8 @@
 
 #include "gameplay/SharedPictures.h"
 #include "gameplay/StatusBar.h"
-#include "platform/BackBuffer.h"
-#include "platform/FramePacer.h"
 #include "platform/HeldControls.h"
 #include "platform/MouseSeam.h"
-#include "platform/QuitSignal.h"
-#include "platform/TickClock.h"
 #include "savedata/ScoreTable.h"
 #include "text/TextFx.h"
 
@@ -117,22 +113,4 @@ bool ScoreTableScreen::InputWatch::interrupted()
     int x, y;
     MouseSeam::readLive(x, y);
     return fresh || x != x_ || y != y_;
-}
-
-bool showScoreTable(const TextFx& text, const ScoreTable& table, int ms)
-{
-    ScoreTableScreen::draw(backBuffer(), text, table, -1);
-    ScoreTableScreen::InputWatch watch;
-    watch.start();
-    TickCounter = 0;
-    int elapsed = 0;
-    bool interrupted = false;
-    while (elapsed < ms && !interrupted && !quitRequested()) {
-        waitForFrame();
-        elapsed += takeClockTicks();
-        interrupted = watch.interrupted();
-        presentFrame();
-    }
-    clear_keybuf();
-    return !interrupted && !quitRequested();
 }

@@ -1,5 +1,5 @@
 // ScoreTableScreen: the best ten drawn as the game's screens are (rank, name, score, wave, date),
-// and a screen that shows it for a while, for the end of a game and for the idle menu.
+// for the end of a game and for the idle menu, and what ends a showing of it.
 #pragma once
 
 #include <allegro.h>
@@ -41,11 +41,3 @@ public:
         int x_ = 0, y_ = 0;
     };
 };
-
-// Shows the table (drawn with ScoreTableScreen::draw, no row highlighted) for `ms` milliseconds
-// of the game's tick clock. Returns at once, false, when the pointer moves, a mouse button or a key
-// goes down (keys and buttons already down when it starts count once they are let go and pressed
-// again), or the game is asked to quit; true when the time ran out. Leaves the keyboard buffer empty;
-// the key or button that ended it may still be down on return (the caller waits for it if it must).
-// Draws into BackBuffer and resets TickCounter, as every screen loop does.
-bool showScoreTable(const TextFx& text, const ScoreTable& table, int ms);

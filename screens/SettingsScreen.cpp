@@ -1,11 +1,9 @@
-// SettingsScreen: the option table, its entry and fire actions, the layout and the frame loop.
+// SettingsScreen: the option table, its entry and fire actions, the layout and its passes.
 #include "screens/SettingsScreen.h"
 
 #include "gameplay/GameSounds.h"
 #include "gameplay/SharedPictures.h"
-#include "platform/BackBuffer.h"
 #include "platform/DisplaySwitch.h"
-#include "platform/FramePacer.h"
 #include "platform/HeldControls.h"
 #include "platform/MouseSeam.h"
 #include "platform/QuitSignal.h"
@@ -60,8 +58,9 @@ bool SettingsScreen::isCurrent(int code)
     return false;
 }
 
-SettingsScreen::SettingsScreen()
+SettingsScreen::SettingsScreen(const TextFx* text) : text_(text)
 {
+    for (const HotItem& option : Options) items_.push_back(&option);
     setMaster(currentSettings().sfxVolume);
 }
 
@@ -143,28 +142,30 @@ void SettingsScreen::leave()
     writeSettings();
 }
 
-void runSettingsScreen(const TextFx& text)
+bool SettingsScreen::pass()
 {
-    // Fire is still down from the menu: the screen starts once it is released.
-    waitForFireUp();
-    SettingsScreen settings;
-    MenuFocus focus;
-    std::vector<const HotItem*> items;
-    for (const HotItem& option : SettingsScreen::Options) items.push_back(&option);
-    while (settings.running && !quitRequested()) {
-        rest(1);
-        focus.update(items);
-        int x, y;
-        MouseSeam::readLive(x, y);
-        // Return and the pad's fire take the chosen option as a click does.
-        settings.update(x, y, MouseSeam::leftButtonLive() || MenuFocus::takeDown(), HeldControls::held(KEY_SPACE),
-                        HeldControls::keyDown(KEY_ESC, false));
-        if (!frameDue() && settings.running) continue;
-        settings.draw(backBuffer(), text, x, y);
-        presentFrame();
+    if (phase_ == Phase::WaitUp) {
+        if (fireIsDown() && !quitRequested()) return true;
+        phase_ = Phase::Running;
     }
-    settings.leave();
+    if (phase_ == Phase::Running) {
+        if (running && !quitRequested()) {
+            focus_.update(items_);
+            MouseSeam::readLive(x_, y_);
+            // Return and the pad's fire take the chosen option as a click does.
+            update(x_, y_, MouseSeam::leftButtonLive() || MenuFocus::takeDown(), HeldControls::held(KEY_SPACE),
+                   HeldControls::keyDown(KEY_ESC, false));
+            return true;
+        }
+        leave();
+        phase_ = Phase::Release;
+    }
     // Space and Escape must be up before the menu reads them again: Escape would quit the game,
     // Space on SETTINGS would open this screen again.
-    while ((fireIsDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested()) rest(1);
+    return (fireIsDown() || HeldControls::keyDown(KEY_ESC, false)) && !quitRequested();
+}
+
+void SettingsScreen::draw(BITMAP* frame)
+{
+    if (text_ && phase_ != Phase::WaitUp) draw(frame, *text_, x_, y_);
 }

@@ -4,11 +4,15 @@
 
 #include <allegro.h>
 
+#include <vector>
+
 #include "gameplay/HotItem.h"
+#include "gameplay/LoopState.h"
+#include "screens/MenuFocus.h"
 
 class TextFx;
 
-class SettingsScreen {
+class SettingsScreen : public LoopState {
 public:
     // Codes 1-5 the music row, 6-10 the effect row (Off, Soft, Normal, Loud, Maximum), 11 Full
     // Screen, 12 Windowed, 13 Exit.
@@ -16,8 +20,15 @@ public:
     // The volume an option of either volume row stands for.
     static int levelOf(int code);
 
-    // Starts with the effects at SfxVolume and nothing hovered.
-    SettingsScreen();
+    // Starts with the effects at SfxVolume and nothing hovered; text draws it (none: tests that
+    // only drive its rules).
+    explicit SettingsScreen(const TextFx* text = nullptr);
+
+    // One pass: it starts once the fire that opened it is let go; the arrows' focus, the pointer
+    // and the rules; once left, settings.bin is written and the pass waits for fire and Escape to
+    // be let go (the menu would take them as its own).
+    bool pass() override;
+    void draw(BITMAP* frame) override;
 
     // One frame of input with the pointer at (x, y): the hovered option's entry action when the
     // hover changes to it, its fire action, and leaving on Exit, Space or Escape.
@@ -41,10 +52,15 @@ private:
     void fire(int code, bool leftButton);
     void switchDisplay(bool windowed);
 
+    enum class Phase { WaitUp, Running, Release };
+
+    const TextFx* text_;
+    Phase phase_ = Phase::WaitUp;
+    MenuFocus focus_;
+    std::vector<const HotItem*> items_;
+    int x_ = 0;
+    int y_ = 0;
     int hover_ = 0;
     int master_ = 0;
     bool fireBlocked_ = false;  // the press that switched the display is still down
 };
-
-// The settings screen's frame loop; comes back to the menu once the settings are written.
-void runSettingsScreen(const TextFx& text);

@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/StateMachine.h"
 #include "creatures/Butterfly.h"
 #include "creatures/Dragonfly.h"
 #include "creatures/Slug.h"

@@ -5,6 +5,7 @@
 
 #include "app/StateMachine.h"
 #include "gameplay/GameRun.h"
+#include "gameplay/ProgramLoop.h"
 #include "gameplay/StatusBar.h"
 #include "platform/BackBuffer.h"
 #include "platform/QuitSignal.h"
@@ -57,15 +58,19 @@ protected:
 
 TEST_F(QuitLoops, MenuQuitsAndTheStateMachineStops)
 {
-    EXPECT_EQ(runMainMenu(game, ScoreTable()), Quit);
+    MainMenu menu(game);
+    ProgramLoop::run(menu);
+    EXPECT_EQ(menu.result(), Quit);
     StateMachine(game).run();  // returns without waiting for the player
     SUCCEED();
 }
 
 TEST_F(QuitLoops, SettingsAndAboutScreensLeave)
 {
-    runSettingsScreen(*game.text);  // returns without waiting for the player
-    runAboutScreens(game);
+    SettingsScreen settings(game.text.get());
+    ProgramLoop::run(settings);  // returns without waiting for the player
+    AboutScreens about(game);
+    ProgramLoop::run(about);
     SUCCEED();
 }
 

@@ -423,10 +423,13 @@ TEST_F(PlayerTest, LivesIconRisesThenSlidesToTheMiddle)
     }
 }
 
-TEST_F(PlayerTest, CastFigureChangesFrameEveryTenCalls)
+TEST_F(PlayerTest, CastFigureChangesFrameEveryTenTicks)
 {
-    // The countdown left by construction (50) runs out first, then every 10 calls.
-    auto cast = [this] { return pixelAfter([this](BITMAP* b) { player->drawInCast(b); }, 70, 205); };
+    // The countdown left by construction (50) runs out first, then every 10 ticks.
+    auto cast = [this] {
+        player->stepInCast();
+        return pixelAfter([this](BITMAP* b) { player->drawInCast(b); }, 70, 205);
+    };
     std::vector<int> shown;
     for (int i = 1; i <= 70; ++i) shown.push_back(cast());
     EXPECT_EQ(frameColour(0), shown[48]);

@@ -37,10 +37,9 @@ struct Ending {
     }
 };
 
-// Runs the game in `game` through tape from where it stands, as a replay does.
-Ending runOn(GameObjects& game, ReplayingSeam& seam)
+// How a replay ended: its seam stopped and checked, the game as it stands.
+Ending endingOf(const GameObjects& game, ReplayingSeam& seam)
 {
-    GameRun(game, seam).play();
     Ending e;
     e.followed = seam.stop();
     e.problem = seam.problem();
@@ -75,13 +74,7 @@ protected:
                 taken.push_back({seam.ticks(), replayed});
             }
         }
-        ending.followed = seam.stop();
-        ending.problem = seam.problem();
-        ending.score = replayed.progress.score;
-        ending.wave = replayed.progress.wave;
-        ending.ticks = seam.ticks();
-        ending.kind = replayed.phase.kind;
-        ending.end = replayed.phase.end;
+        ending = endingOf(replayed, seam);
         return taken;
     }
 
@@ -92,7 +85,8 @@ protected:
         fresh.create();
         ReplayingSeam seam(fresh.seamPlace, tape, false);
         fresh = snapshot;
-        return runOn(fresh, seam);
+        GameRun(fresh, seam).play();
+        return endingOf(fresh, seam);
     }
 
     void expectEverySnapshotEndsAsTheGame(const std::vector<unsigned char>& recording, long every, size_t mostRestored)

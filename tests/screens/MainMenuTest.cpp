@@ -10,13 +10,6 @@
 
 namespace {
 
-std::vector<int> openedScreens;
-
-void recordScreen(int code, GameObjects&)
-{
-    openedScreens.push_back(code);
-}
-
 // Game objects holding only the fixture's text effects.
 std::unique_ptr<GameObjects> textOnly(std::unique_ptr<TextFx>& text)
 {
@@ -27,12 +20,6 @@ std::unique_ptr<GameObjects> textOnly(std::unique_ptr<TextFx>& text)
 
 class MainMenuTest : public ::testing::Test {
 protected:
-    MainMenuTest()
-    {
-        openedScreens.clear();
-        menu.runScreen = recordScreen;
-    }
-
     FontFixture fonts;
     std::unique_ptr<GameObjects> game = textOnly(fonts.text);
     MainMenu menu{*game};
@@ -96,25 +83,15 @@ TEST_F(MainMenuTest, EscapeQuitsAnywhereAndQuitNeedsFire)
     EXPECT_EQ(menu.update(5, 5, false, true), Quit);
 }
 
-TEST_F(MainMenuTest, FireOnSettingsOrAboutKeepsTheMenuGoing)
+TEST_F(MainMenuTest, FireOnSettingsOrAboutOpensThatScreenAndHoverAloneNone)
 {
     for (int i : {1, 2}) {
         int x, y;
         centre(MainMenu::Items[i], x, y);
-        EXPECT_EQ(menu.update(x, y, true, false), Menu);
+        EXPECT_EQ(menu.update(x, y, false, false), Menu);
+        EXPECT_EQ(menu.update(x, y, true, false), MainMenu::Items[i].code);
         EXPECT_EQ(menu.hover(), MainMenu::Items[i].code);
     }
-    EXPECT_EQ(openedScreens, (std::vector<int>{Settings, About}));
-}
-
-TEST_F(MainMenuTest, HoverWithoutFireOpensNoScreen)
-{
-    for (int i : {1, 2}) {
-        int x, y;
-        centre(MainMenu::Items[i], x, y);
-        menu.update(x, y, false, false);
-    }
-    EXPECT_TRUE(openedScreens.empty());
 }
 
 TEST(MagnifyRegion, DoublesTheRectangleKeepingLeftEdgeAndVerticalCentre)

@@ -4,7 +4,7 @@
 
 #include <allegro.h>
 
-#include "app/StateMachine.h"
+#include "app/RecordedGame.h"
 #include "field/MushroomField.h"
 #include "gameplay/GameRun.h"
 #include "gameplay/GameState.h"

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "app/StateMachine.h"
 #include "field/MushroomField.h"
 #include "gameplay/BonusScreen.h"
 #include "gameplay/GameRun.h"

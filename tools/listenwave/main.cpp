@@ -21,7 +21,6 @@
 #include <string>
 #include <thread>
 
-#include "app/StateMachine.h"
 #include "creatures/Wasp.h"
 #include "gameplay/GameObjects.h"
 #include "gameplay/GameRun.h"

@@ -34,7 +34,6 @@
 #include <string>
 #include <vector>
 
-#include "app/StateMachine.h"
 #include "creatures/Butterfly.h"
 #include "creatures/Dragonfly.h"
 #include "creatures/Slug.h"
