@@ -3,7 +3,6 @@
 
 #include "platform/HeldControls.h"
 #include "platform/MouseSeam.h"
-#include "platform/QuitSignal.h"
 
 void magnifyRegion(BITMAP* bmp, int X, int Y, int w, int h)
 {
@@ -17,9 +16,4 @@ void magnifyRegion(BITMAP* bmp, int X, int Y, int w, int h)
 bool fireIsDown()
 {
     return MouseSeam::leftButtonLive() || HeldControls::keyDown(KEY_SPACE, false);
-}
-
-void waitForFireUp()
-{
-    while (fireIsDown() && !quitRequested()) rest(1);
 }

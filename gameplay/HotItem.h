@@ -18,5 +18,3 @@ struct HotItem {
 void magnifyRegion(BITMAP* bmp, int X, int Y, int w, int h);
 // Fire on the menus: the left mouse button or Space as the hand holds them (a menu is never recorded).
 bool fireIsDown();
-// Waits, 1 ms at a time, until fire is released.
-void waitForFireUp();

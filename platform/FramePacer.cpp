@@ -26,11 +26,6 @@ bool FramePacer::due()
     return true;
 }
 
-void FramePacer::waitUntilDue(const std::function<void()>& sleepBriefly)
-{
-    while (!due()) sleepBriefly();
-}
-
 std::int64_t FramePacer::microsUntilDue() const
 {
     if (!started_) return 0;
@@ -80,14 +75,6 @@ bool frameDue()
     return SharedPacer.due();
 }
 
-void waitForFrame()
-{
-    SharedPacer.waitUntilDue([] {
-        std::int64_t wait = std::max<std::int64_t>(SharedPacer.microsUntilDue(), 100);
-        std::this_thread::sleep_for(std::chrono::microseconds(wait));
-    });
-}
-
 void sleepUntilPollOrFrame()
 {
     std::int64_t wait = std::min(SharedPacer.microsUntilDue(), InputPollMicros);
@@ -100,22 +87,6 @@ void presentFrame()
     HeldControls::settle();
     if (!screen) return;
     DisplayMode::show(backBuffer(), false);
-    countPresent();
-}
-
-void presentFrameOver()
-{
-    HeldControls::settle();
-    if (!screen) return;
-    DisplayMode::show(backBuffer(), true);
-    countPresent();
-}
-
-void presentPicture(BITMAP* picture)
-{
-    HeldControls::settle();
-    if (!screen) return;
-    DisplayMode::show(picture, false);
     countPresent();
 }
 

@@ -20,8 +20,6 @@ public:
 
     // True when a new refresh period has begun since the last due frame; a true answer uses it up.
     bool due();
-    // Calls sleepBriefly until a frame is due (and uses that frame up).
-    void waitUntilDue(const std::function<void()>& sleepBriefly);
     std::int64_t period() const { return period_; }
     // Microseconds until the next frame is due (0 when one is due now).
     std::int64_t microsUntilDue() const;
@@ -42,8 +40,6 @@ private:
 void pacePresents(int refreshRate);
 // True when the current pass should compose and show a frame (one per refresh).
 bool frameDue();
-// Sleeps until the next refresh: for a loop whose every pass is a shown frame.
-void waitForFrame();
 // Allegro takes in X input every 10 ms; a loop that looks at the keys and the mouse every 5 ms
 // sees every state it shows, while waking a fifth as often as a loop of rest(1) passes.
 constexpr std::int64_t InputPollMicros = 5000;
@@ -52,9 +48,5 @@ constexpr std::int64_t InputPollMicros = 5000;
 void sleepUntilPollOrFrame();
 // Puts BackBuffer on the screen in one blit, scaled to the display (DisplayMode).
 void presentFrame();
-// Puts BackBuffer on the screen as a sprite: where it holds the mask colour the old screen stays.
-void presentFrameOver();
-// Puts a whole picture other than BackBuffer on the screen (a screen that shows one still picture).
-void presentPicture(BITMAP* picture);
 // Frames put on the screen since start-up.
 long framesShown();

@@ -98,35 +98,6 @@ TEST(FramePacerTest, TellsHowLongUntilTheNextFrame)
     EXPECT_EQ(pacer.microsUntilDue(), 0) << "late: due now, never a negative sleep";
 }
 
-TEST(FramePacerTest, WaitingSleepsUntilTheNextRefresh)
-{
-    StepClock clock;
-    FramePacer pacer(60, clock.fn());
-    int sleeps = 0;
-    auto sleepOneMs = [&] {
-        clock.now += 1000;
-        ++sleeps;
-    };
-    pacer.waitUntilDue(sleepOneMs);
-    EXPECT_EQ(sleeps, 0) << "the first frame is due at once";
-    std::int64_t start = clock.now;
-    pacer.waitUntilDue(sleepOneMs);
-    EXPECT_EQ(sleeps, 17);
-    EXPECT_GE(clock.now - start, pacer.period());
-    // A frame that gathers the ticks of one refresh: ceil(n / 3) steps of a caption-like rule
-    // make about one step per 3 ms.
-    int steps = 0;
-    std::int64_t begun = clock.now;
-    for (int frame = 0; frame < 60; ++frame) {
-        std::int64_t before = clock.now;
-        pacer.waitUntilDue(sleepOneMs);
-        for (int n = static_cast<int>((clock.now - before) / 1000); n > 0; n -= 3) ++steps;
-    }
-    double msPerStep = (clock.now - begun) / 1000.0 / steps;
-    EXPECT_GT(msPerStep, 2.5);
-    EXPECT_LT(msPerStep, 3.1);
-}
-
 // A wave scene of its own (fixture pictures, fresh objects), driven pass by pass.
 struct WaveScene : GameFixture {
     void TestBody() override {}
