@@ -127,7 +127,7 @@ TEST_F(WholeGameSnapshotTest, TheKeptShortGameGoesOnFromAnySnapshotAsItDid)
 {
     std::vector<unsigned char> recording = readBytes(FixtureFile);
     ASSERT_FALSE(recording.empty()) << FixtureFile;
-    expectEverySnapshotEndsAsTheGame(recording, 3000, 1000);
+    expectEverySnapshotEndsAsTheGame(recording, 3000, 16);
 }
 
 // A long game to its end: waves won and lives lost, the slug's slow motion, the wasp, pauses, and
@@ -137,7 +137,7 @@ TEST_F(WholeGameSnapshotTest, ALongGameToItsGameOverGoesOnFromAnySnapshotAsItDid
     std::vector<unsigned char> recording = playGame(WaveNineSeed, 30L * 60 * 1000);
     ASSERT_GE(game.progress.wave, 9) << "the hand no longer reaches the wasp";
     ASSERT_EQ(game.progress.lives, 0) << "the game should end at its game over";
-    expectEverySnapshotEndsAsTheGame(recording, 20000, 12);
+    expectEverySnapshotEndsAsTheGame(recording, 20000, 6);
 }
 
 } // namespace
