@@ -209,7 +209,7 @@ void GameRun::wavePass()
     // The window losing the focus pauses the wave as Escape does: the player is elsewhere. Right
     // after the pause the wave goes on without looking again.
     if (!phase.resumed && seam_.escapeDown(handsOn() && FocusLoss::take())) {
-        PointerHold::release();  // the pointer is free in the pause
+        if (handsOn()) PointerHold::release();  // the pointer is free in the pause
         enterPause();
         return;
     }
