@@ -7,6 +7,7 @@
 #include "platform/Assets.h"
 #include "platform/ButtonSettle.h"
 #include "platform/DesktopFullScreen.h"
+#include "platform/DisplayLoss.h"
 #include "platform/FocusLoss.h"
 #include "platform/PointerHold.h"
 #include "platform/ServerScale.h"
@@ -117,6 +118,7 @@ bool DisplayMode::open(bool windowed, ModeSetter setter)
         }
         holdMouse();
         FocusLoss::watch();
+        DisplayLoss::watch();
         return true;
     }
     desktopFull = false;
@@ -161,6 +163,7 @@ void DisplayMode::onDesktopSwitch(std::function<void(bool windowed)> kept)
 
 void DisplayMode::show(BITMAP* picture, bool masked)
 {
+    if (DisplayLoss::lost()) return;  // nothing to show on, and no mode to follow
     followDesktop();
     ButtonSettle::check();
     if (ServerScale::show(picture, masked)) return;

@@ -25,6 +25,17 @@ e2e_setup() {
     [ -z "${SCOLO_GAME_PROGRAM:-}" ] || cp "$SCOLO_GAME_PROGRAM" "$WORK/scolopendra"
     # A config folder of the test's own: a settings.bin in the user's ~/.config would be read first.
     export XDG_CONFIG_HOME="$WORK/config"
+    DISPLAY_SIZE=$size
+    start_display
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
+    GAME_PID=""
+    WM_PID=""
+    trap e2e_cleanup EXIT
+}
+
+# Starts an Xvfb of the test's own at DISPLAY_SIZE and points DISPLAY at it (XVFB_PID): also again
+# after the test ended the last one.
+start_display() {
     # A free display of our own: another test run may take the same number at the same moment, so
     # the display counts only once it serves and its lock file names our own Xvfb.
     DISPLAY_NUM=""
@@ -35,7 +46,7 @@ e2e_setup() {
         # connects while it does is refused (openbox, or the game started again after a killed one,
         # then "cannot open the display": 5 in 40 openbox starts on a loaded machine at 3840 x 2160,
         # none in 80 with -noreset).
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${DISPLAY_SIZE}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
         # Xvfb writes its lock file before it serves: a loaded machine may take many seconds more.
         local serves=no
@@ -57,10 +68,6 @@ e2e_setup() {
     done
     [ -n "$DISPLAY_NUM" ] || { echo "no free X display"; exit 1; }
     export DISPLAY=":$DISPLAY_NUM"
-    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/audio.raw"
-    GAME_PID=""
-    WM_PID=""
-    trap e2e_cleanup EXIT
 }
 
 e2e_cleanup() {
