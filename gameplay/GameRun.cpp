@@ -8,9 +8,6 @@
 #include "gameplay/StatusBar.h"
 #include "gameplay/WaveIntro.h"
 #include "pede/PedeSwarm.h"
-#include "platform/DisplayMode.h"
-#include "platform/FocusLoss.h"
-#include "platform/PointerHold.h"
 #include "platform/ScreenSize.h"
 #include "player/Player.h"
 #include "recording/RecordSeam.h"
@@ -110,11 +107,6 @@ bool GameRun::loseLife(GameObjects& game)
     return game.progress.lives > 0;
 }
 
-bool GameRun::handsOn() const
-{
-    return seam_.handsOn();
-}
-
 // The wave's title is revealed, then held until fire and Escape are let go and one is pressed, or
 // for five seconds.
 void GameRun::enterIntro()
@@ -168,7 +160,7 @@ void GameRun::introPass()
 void GameRun::enterWave()
 {
     wave_.begin();
-    if (handsOn()) FocusLoss::clear();  // only a loss from now on pauses this wave
+    seam_.forgetFocusLoss();  // only a loss from now on pauses this wave
     game_.phase.transition = TileTransition();
     seam_.beginLoop(RecordSeam::Transition);
     seam_.freshTicks();
@@ -208,15 +200,14 @@ void GameRun::wavePass()
     GamePhase& phase = game_.phase;
     // The window losing the focus pauses the wave as Escape does: the player is elsewhere. Right
     // after the pause the wave goes on without looking again.
-    if (!phase.resumed && seam_.escapeDown(handsOn() && FocusLoss::take())) {
-        if (handsOn()) PointerHold::release();  // the pointer is free in the pause
+    if (!phase.resumed && seam_.escapeDown(seam_.focusLost())) {
+        seam_.releasePointer();  // the pointer is free in the pause
         enterPause();
         return;
     }
     phase.resumed = false;
-    // The picture's edge is the shooter's edge while the wave is played; a replay leaves the
-    // player's pointer alone.
-    if (handsOn()) PointerHold::hold(DisplayMode::scale());
+    // The picture's edge is the shooter's edge while the wave is played.
+    seam_.holdPointer();
     for (int n = seam_.passTicks(); n > 0; --n) wave_.tick();
     if (game_.wave.result != Playing) leaveWave();
 }
@@ -226,7 +217,7 @@ void GameRun::leaveWave()
 {
     GameState& result = game_.wave.result;
     if (result == Playing) result = Menu;  // left as a quit to the menu does
-    if (handsOn()) PointerHold::release();
+    seam_.releasePointer();
     wave_.end();
     if (result == WaveWon) {
         seam_.beginLoop(RecordSeam::Bonus);
@@ -298,7 +289,7 @@ void GameRun::endPause()
         leaveWave();
         return;
     }
-    if (handsOn()) FocusLoss::clear();  // what happened to the focus while paused is over
+    seam_.forgetFocusLoss();  // what happened to the focus while paused is over
     seam_.beginLoop(RecordSeam::Wave);  // the wave goes on as a loop of its own
     phase.resumed = true;
     phase.kind = GamePhase::Wave;
@@ -320,7 +311,7 @@ void GameRun::leave()
     const GamePhase::Kind kind = game_.phase.kind;
     if (kind >= GamePhase::WaveReveal && kind <= GamePhase::FadeBack) {
         game_.wave.result = Menu;
-        if (handsOn()) PointerHold::release();
+        seam_.releasePointer();
         wave_.end();
     }
     end(Menu);

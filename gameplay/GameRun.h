@@ -66,7 +66,6 @@ private:
     void leave();
     void end(GameState how);
     bool introKeyDown();
-    bool handsOn() const;
 
     void drawPhase(BITMAP* frame);
     void makePictures(BITMAP* frame);

@@ -12,7 +12,6 @@ int count = 0;
 int warpX = 0;
 int warpY = 0;
 int warps = 0;
-bool handsOff = false;
 } // namespace
 
 void MouseSeam::readLive(int& x, int& y)
@@ -29,7 +28,6 @@ void MouseSeam::place(int x, int y)
     lastX = x;
     lastY = y;
     ++count;
-    if (handsOff) return;  // a replay leaves the player's pointer alone
     int packed = mouse_pos;
     int fromX = packed >> 16;
     int fromY = packed & 0xFFFF;
@@ -47,9 +45,6 @@ bool MouseSeam::leftButtonLive()
 {
     return (mouse_b & 1) != 0;
 }
-
-void MouseSeam::keepHandsOff(bool on) { handsOff = on; }
-bool MouseSeam::handsAreOff() { return handsOff; }
 
 int MouseSeam::placedX() { return lastX; }
 int MouseSeam::placedY() { return lastY; }

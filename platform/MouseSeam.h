@@ -15,10 +15,6 @@ public:
     static void place(int x, int y);
     // True while bit 0 of mouse_b (the left button) is set.
     static bool leftButtonLive();
-    // While a replay runs the player's real pointer is neither moved nor held (place and
-    // PointerHold leave it alone).
-    static void keepHandsOff(bool on);
-    static bool handsAreOff();
 
     // What the last place() asked for, and how many calls there were (for tests).
     static int placedX();

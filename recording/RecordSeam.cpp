@@ -4,8 +4,11 @@
 
 #include <allegro.h>
 
+#include "platform/DisplayMode.h"
+#include "platform/FocusLoss.h"
 #include "platform/HeldControls.h"
 #include "platform/MouseSeam.h"
+#include "platform/PointerHold.h"
 #include "platform/QuitSignal.h"
 #include "platform/TickClock.h"
 
@@ -31,18 +34,13 @@ bool RecordSeam::leaving() const
     return quitRequested() || !why_.empty();
 }
 
-int RecordSeam::nextPassTicks()
+int RecordSeam::passTicks()
 {
     int n = script_ ? script_() : takeClockTicks();
     place_.lastPassStart = place_.loopTicks;
     place_.loopTicks += n;
     place_.totalTicks += n;
     return n;
-}
-
-int RecordSeam::passTicks()
-{
-    return nextPassTicks();
 }
 
 void RecordSeam::freshTicks()
@@ -113,6 +111,26 @@ bool RecordSeam::escapeDown(bool alsoPausing)
 void RecordSeam::placePointer(int x, int y)
 {
     if (handsOn()) MouseSeam::place(x, y);
+}
+
+void RecordSeam::holdPointer()
+{
+    if (handsOn()) PointerHold::hold(DisplayMode::scale());
+}
+
+void RecordSeam::releasePointer()
+{
+    if (handsOn()) PointerHold::release();
+}
+
+bool RecordSeam::focusLost()
+{
+    return handsOn() && FocusLoss::take();
+}
+
+void RecordSeam::forgetFocusLoss()
+{
+    if (handsOn()) FocusLoss::clear();
 }
 
 void RecordSeam::depart(const std::string& reason)

@@ -38,8 +38,8 @@ public:
     // game (a replay departed from its recording, or the player took over a replay).
     bool leaving() const;
 
-    // Ticks for the next pass of the current loop.
-    int passTicks();
+    // Ticks for the next pass of the current loop: the clock's or the script's, or a replay's.
+    virtual int passTicks();
     // The clock's ticks so far are dropped: a loop begins counting from now (live play only).
     void freshTicks();
     // A loop that changes the game begins.
@@ -75,8 +75,14 @@ public:
     // The game reads the player's own hand and puts the pointer where the shooter is; false in a
     // replay, whose input comes from its recording and which leaves the player's pointer alone.
     virtual bool handsOn() const { return true; }
-    // The game puts the pointer where the shooter is (not in a replay).
+    // The game's own hold on the player's pointer and window, which a replay leaves alone: the
+    // pointer put where the shooter is, held to the picture while a wave is played and let go in
+    // the pause; the window's focus lost (taken, or forgotten as a wave begins or goes on).
     void placePointer(int x, int y);
+    void holdPointer();
+    void releasePointer();
+    bool focusLost();
+    void forgetFocusLoss();
 
     // The music volume the game's course follows (the pause's fade runs up to it and back): the
     // setting, or in a replay the one its game began with.
@@ -88,15 +94,12 @@ public:
     const std::string& problem() const { return why_; }
     // True when a paced replay was ended by the player's input.
     bool interrupted() const { return byPlayer_; }
-    // Where the game stands at the seam.
-    SeamPlace& place() { return place_; }
 
 protected:
     // The game's place at the seam starts afresh.
     explicit RecordSeam(SeamPlace& place);
 
-    // The ticks of a pass, and what the seam does at a loop's end and at a check mark.
-    virtual int nextPassTicks();
+    // What the seam does at a loop's end and beginning and at a check mark.
     virtual void loopEnds() {}
     virtual void loopBegins(Loop kind) { (void)kind; }
     virtual void marked() {}

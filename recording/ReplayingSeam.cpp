@@ -64,7 +64,7 @@ int ReplayingSeam::pacedTicks(int limit, bool lastPass)
     return n;
 }
 
-int ReplayingSeam::nextPassTicks()
+int ReplayingSeam::passTicks()
 {
     if (!problem().empty()) return 0;
     if (paced_ && playerTookOver()) return 0;

@@ -14,6 +14,7 @@ public:
     ReplayingSeam(SeamPlace& place, const GameReplay& tape, bool paced);
 
     bool paced() const override { return paced_; }
+    int passTicks() override;
     bool stop() override;
     unsigned seed(unsigned wanted) override;
     void pointer(int& x, int& y) override;
@@ -21,7 +22,6 @@ public:
     int musicVolume(int setting) const override;
 
 private:
-    int nextPassTicks() override;
     void loopEnds() override;
     void loopBegins(Loop kind) override;
     void marked() override;
